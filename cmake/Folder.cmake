@@ -1,0 +1,11 @@
+# Makes the folder src/<name> the library kuorimo_<name>, linked with the libraries that follow.
+function(kuorimo_folder name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${name}/*.cpp)
+  if(sources)
+    add_library(kuorimo_${name} STATIC ${sources})
+    target_link_libraries(kuorimo_${name} PUBLIC ${ARGN})
+  else()
+    add_library(kuorimo_${name} INTERFACE)
+    target_link_libraries(kuorimo_${name} INTERFACE ${ARGN})
+  endif()
+endfunction()

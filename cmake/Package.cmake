@@ -1,0 +1,45 @@
+# Everything under assets/ becomes the package that the game loads.
+
+set(KUORIMO_BAKE_CACHE "$ENV{KUORIMO_BAKE_CACHE}" CACHE PATH "Where baked symbols are kept between builds")
+if(NOT KUORIMO_BAKE_CACHE)
+  set(KUORIMO_BAKE_CACHE ${PROJECT_SOURCE_DIR}/build/bake-cache)
+endif()
+
+# Adds a target that bakes the SVG symbols of a folder into <package>/art.
+function(kuorimo_bake target sources package)
+  file(GLOB_RECURSE symbols CONFIGURE_DEPENDS ${sources}/*.svg)
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}.stamp)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND kuorimo-bake all ${sources} ${package}/art --cache ${KUORIMO_BAKE_CACHE}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS kuorimo-bake ${symbols}
+    COMMENT "Baking ${target}")
+  add_custom_target(${target} DEPENDS ${stamp})
+endfunction()
+
+# Adds a target that copies files into a folder.
+function(kuorimo_copy target folder)
+  foreach(file ${ARGN})
+    cmake_path(GET file FILENAME name)
+    add_custom_command(OUTPUT ${folder}/${name} COMMAND ${CMAKE_COMMAND} -E copy ${file} ${folder}/${name} DEPENDS ${file})
+    list(APPEND copies ${folder}/${name})
+  endforeach()
+  add_custom_target(${target} DEPENDS ${copies})
+endfunction()
+
+kuorimo_bake(art ${PROJECT_SOURCE_DIR}/assets/art ${KUORIMO_PACKAGE_DIR})
+
+file(GLOB tables CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/textfile/*.txt)
+kuorimo_copy(tables ${KUORIMO_PACKAGE_DIR}/textfile ${tables})
+
+find_file(KUORIMO_MINCHO BIZUDMincho-Regular.ttf PATHS /usr/share/fonts/truetype/bizud-mincho REQUIRED)
+find_file(KUORIMO_GOTHIC BIZUDGothic-Regular.ttf PATHS /usr/share/fonts/truetype/bizud-gothic REQUIRED)
+kuorimo_copy(fonts ${KUORIMO_PACKAGE_DIR}/fonts ${KUORIMO_MINCHO} ${KUORIMO_GOTHIC})
+
+configure_file(${PROJECT_SOURCE_DIR}/assets/application.xml ${KUORIMO_PACKAGE_DIR}/application.xml)
+
+add_custom_target(assets ALL)
+add_dependencies(assets art tables fonts)
+
+include(${CMAKE_CURRENT_LIST_DIR}/Sounds.cmake OPTIONAL)

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "backends/Options.h"
+#include "backends/desktop/CurlHttp.h"
+#include "backends/desktop/LocalFiles.h"
+#include "backends/desktop/SystemBrowser.h"
+#include "backends/desktop/TtfFonts.h"
+#include "platform/Platform.h"
+#include "runtime/Runtime.h"
+
+namespace kuorimo {
+
+/// One run of the game with the backends that the options choose. The window and the driver each host one.
+class Session {
+public:
+    Session(Options options, const Clock& clock, Clipboard& clipboard);
+
+    Runtime& runtime() { return runtime_; }
+    TtfFonts& fonts() { return fonts_; }
+
+    /// Delivers network replies and runs whatever is due.
+    void update();
+    /// When `update` is next wanted; nothing while only input can change anything.
+    std::optional<double> nextUpdateMs();
+    /// Suspends and then ends the game as a phone would, so that everything is saved.
+    void close();
+
+private:
+    const Options options_;
+    const DeviceFacts device_;
+    LocalFiles files_;
+    TtfFonts fonts_;
+    CurlHttp http_;
+    SystemBrowser browser_;
+    Runtime runtime_;
+    Platform platform_;
+};
+
+}  // namespace kuorimo

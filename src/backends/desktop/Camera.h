@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "backends/desktop/TtfFonts.h"
+#include "platform/DrawList.h"
+
+namespace kuorimo {
+
+/// Takes screenshots without a display, at one pixel to the stage unit, with the window's own drawing code.
+class Camera {
+public:
+    Camera(TtfFonts& fonts, const Rect& view);
+    ~Camera();
+
+    void shoot(const DrawList& list, const std::filesystem::path& file);
+
+private:
+    struct Offscreen;
+    std::unique_ptr<Offscreen> offscreen_;
+};
+
+}  // namespace kuorimo

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "backends/desktop/Textures.h"
+
+namespace kuorimo {
+
+/// Draws a draw list into a window, with the device's screen fitted whole between black bars.
+class Canvas {
+public:
+    /// `view` is the device's screen in stage units.
+    Canvas(SDL_Window& window, TtfFonts& fonts, const Rect& view);
+
+    void draw(const DrawList& list);
+    void present() { SDL_RenderPresent(renderer_.get()); }
+    /// Saves what was drawn and not yet presented.
+    void savePng(const std::filesystem::path& file);
+
+    /// From stage units to the coordinates of a surface of that size.
+    Matrix fit(int width, int height) const;
+
+private:
+    void paint(const DrawState& state, const Rect& box, const FillPaint& fill);
+    void paint(const DrawState& state, const Rect& box, const BitmapPaint& image);
+    void paint(const DrawState& state, const Rect& box, const GlyphPaint& glyph);
+    void quad(SDL_Texture* texture, const Matrix& matrix, const Rect& box, SDL_Color color);
+
+    sdl::Unique<SDL_Renderer> renderer_;
+    Textures textures_;
+    Rect view_;
+};
+
+}  // namespace kuorimo

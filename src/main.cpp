@@ -1,0 +1,25 @@
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+#include <fmt/format.h>
+
+#include "backends/desktop/SdlClipboard.h"
+#include "backends/desktop/SystemClock.h"
+#include "backends/desktop/Window.h"
+
+int main(int argc, char** argv) try {
+    using namespace kuorimo;
+    Options options;
+    CLI::App app("Kuorimo: 22 Japanese urban legends, each with something wrong in the picture.", "kuorimo");
+    addOptions(app, options);
+    if (const auto exitCode = parseCommandLine(app, argc, argv)) return *exitCode;
+
+    const sdl::Video video;
+    const SystemClock clock;
+    SdlClipboard clipboard;
+    Session session(options, clock, clipboard);
+    return Window(video, session).run();
+} catch (const std::exception& error) {
+    fmt::print(stderr, "kuorimo: {}\n", error.what());
+    return 1;
+}

@@ -1,0 +1,112 @@
+#include "drive/Driver.h"
+
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+#include "backends/desktop/SystemClock.h"
+#include "drive/Inspect.h"
+
+namespace kuorimo {
+namespace {
+
+using nlohmann::json;
+
+template <class... Numbers>
+bool parse(const std::string& text, Numbers&... numbers) {
+    std::istringstream words(text);
+    std::string extra;
+    return (words >> ... >> numbers) && !(words >> extra);
+}
+
+json error(const std::string& text) {
+    return {{"error", text}};
+}
+
+}  // namespace
+
+Driver::Driver(const Options& options) : clock_(SystemClock().epochMs()), session_(options, clock_, clipboard_) {}
+
+json Driver::execute(const std::string& line) {
+    static const std::map<std::string, void (Driver::*)(Point)> pointerCommands{
+        {"press", &Driver::press}, {"move", &Driver::move}, {"release", &Driver::release}, {"tap", &Driver::tap}};
+    std::string command, rest;
+    std::istringstream words(line);
+    std::getline(words >> command >> std::ws, rest);
+
+    if (Point point; pointerCommands.contains(command)) {
+        if (!parse(rest, point.x, point.y)) return error(command + " needs X and Y");
+        (this->*pointerCommands.at(command))(point);
+    } else if (int count = 0; command == "frames") {
+        if (!parse(rest, count) || count < 0) return error("frames needs a count");
+        frames(count);
+    } else if (command == "find" && !rest.empty()) {
+        const auto found = find(rest);
+        return found ? json{{"x", found->x}, {"y", found->y}} : json();
+    } else if (command == "shot" && !rest.empty()) {
+        try {
+            shot(rest);
+        } catch (const std::runtime_error& failure) {
+            return error(failure.what());
+        }
+    } else if (command == "state") {
+        return state();
+    } else if (command == "suspend") {
+        suspend();
+    } else if (command == "resume") {
+        resume();
+    } else {
+        return error("unknown or incomplete command: " + line);
+    }
+    return json::object();
+}
+
+void Driver::frames(int count) {
+    clock_.run(session_, count * 1000.0 / Runtime::kFrameRate);
+}
+
+void Driver::press(Point point) {
+    runtime().pointer.press(point);
+}
+
+void Driver::move(Point point) {
+    runtime().pointer.move(point);
+}
+
+void Driver::release(Point point) {
+    runtime().pointer.release(point);
+}
+
+void Driver::tap(Point point) {
+    press(point);
+    release(point);
+}
+
+std::optional<Point> Driver::find(const std::string& name) {
+    return findTapPoint(runtime(), name);
+}
+
+void Driver::shot(const std::filesystem::path& file) {
+    if (!camera_) camera_.emplace(session_.fonts(), runtime().visibleArea());
+    camera_->shoot(runtime().drawList(), file);
+}
+
+void Driver::suspend() {
+    runtime().pointer.leave();
+    runtime().deactivated.emit();
+}
+
+void Driver::resume() {
+    runtime().activated.emit();
+}
+
+int Driver::close() {
+    if (!runtime().exitCode()) session_.close();
+    return runtime().exitCode().value_or(0);
+}
+
+json Driver::state() {
+    return {{"texts", visibleTexts(runtime())}};
+}
+
+}  // namespace kuorimo

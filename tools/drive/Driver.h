@@ -1,0 +1,46 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "backends/MemoryClipboard.h"
+#include "backends/Session.h"
+#include "backends/VirtualClock.h"
+#include "backends/desktop/Camera.h"
+
+namespace kuorimo {
+
+/// The whole game without a window, on a virtual clock. It acts only as a player can, through the pointer.
+class Driver {
+public:
+    explicit Driver(const Options& options);
+
+    /// Runs one line of the driver's language and answers its result.
+    nlohmann::json execute(const std::string& line);
+
+    /// Lets that many twenty-fourths of a second pass, also while the game is suspended.
+    void frames(int count);
+    void press(Point point);
+    void move(Point point);
+    void release(Point point);
+    void tap(Point point);
+    std::optional<Point> find(const std::string& name);
+    void shot(const std::filesystem::path& file);
+    void suspend();
+    void resume();
+    /// Ends the game as closing its window does, and answers the exit code.
+    int close();
+
+    Session& session() { return session_; }
+    Runtime& runtime() { return session_.runtime(); }
+    Clipboard& clipboard() { return clipboard_; }
+
+private:
+    nlohmann::json state();
+
+    VirtualClock clock_;
+    MemoryClipboard clipboard_;
+    Session session_;
+    std::optional<Camera> camera_;
+};
+
+}  // namespace kuorimo
