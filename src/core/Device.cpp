@@ -9,9 +9,7 @@ namespace {
 constexpr double kWidth = AppInfo::stageWidth, kHeight = AppInfo::stageHeight;
 constexpr double kMostAdjustment = 150;
 
-bool contains(const std::string& text, const char* piece) {
-    return text.find(piece) != std::string::npos;
-}
+using Str::contains;
 
 /// The first "iPhone15,2" or the like in the OS text.
 std::string machineIdentifier(const std::string& os, const std::string& family) {

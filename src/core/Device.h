@@ -21,6 +21,9 @@ struct DisplayInfo {
 struct Device {
     explicit Device(const DeviceFacts& facts);
 
+    /// The platform as the servers name it.
+    const char* osName() const { return isIos ? "ios" : isAndroid ? "android" : "other"; }
+
     bool isIos = false, isAndroid = false, isIpad = false;
     /// The desktop build, on any desktop system.
     bool isWindows = false;

@@ -52,6 +52,26 @@ std::string Str::replaceAll(std::string_view text, std::string_view from, std::s
     return replaced.append(text);
 }
 
+std::string Str::replaceFirst(std::string text, std::string_view from, std::string_view to) {
+    const auto at = text.find(from);
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+bool Str::contains(std::string_view text, std::string_view piece) {
+    return text.find(piece) != std::string_view::npos;
+}
+
+std::optional<std::string> Str::between(std::string_view text, std::string_view open, std::string_view close) {
+    if (!contains(text, open)) return std::nullopt;
+    text.remove_prefix(text.find(open) + open.size());
+    if (!contains(text, close)) return std::nullopt;
+    return std::string(text.substr(0, text.find(close)));
+}
+
+std::string Str::masked(std::string_view secret) {
+    return secret.empty() ? "" : "********";
+}
+
 std::vector<std::string> Str::split(std::string_view text, char separator) {
     std::vector<std::string> pieces(1);
     for (const char c : text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,12 @@ std::string trimLineBreaks(std::string_view text);
 /// Turns every CR LF, LF CR and CR into one LF.
 std::string normalizeCRLF(std::string_view text);
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
+std::string replaceFirst(std::string text, std::string_view from, std::string_view to);
+bool contains(std::string_view text, std::string_view piece);
+/// What stands between the first `open` and the `close` after it.
+std::optional<std::string> between(std::string_view text, std::string_view open, std::string_view close);
+/// A secret as it may be logged.
+std::string masked(std::string_view secret);
 /// Keeps empty pieces, so that there is always one more piece than separators.
 std::vector<std::string> split(std::string_view text, char separator);
 

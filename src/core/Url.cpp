@@ -59,6 +59,21 @@ std::optional<std::map<std::string, std::string>> decodeForm(std::string_view te
     return fields;
 }
 
+std::optional<Parts> parse(std::string_view url) {
+    if (!url.starts_with("https://") && !url.starts_with("http://")) return std::nullopt;
+    url = url.substr(0, url.find('#')).substr(url.find("//") + 2);
+    const auto take = [&](const char* ends) {
+        const auto taken = url.substr(0, url.find_first_of(ends));
+        url.remove_prefix(taken.size());
+        return std::string(taken);
+    };
+    const auto authority = take("/?\\");
+    auto path = take("?");
+    // Whatever precedes an "@" is a user name, not the host.
+    return Parts{authority.substr(authority.rfind('@') + 1), std::move(path),
+                 std::string(url.substr(url.empty() ? 0 : 1))};
+}
+
 std::string https(std::string_view host, std::string_view path, const Query& query) {
     return fmt::format("https://{}{}{}{}", host, path, query.empty() ? "" : "?", encodeForm(query));
 }

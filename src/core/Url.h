@@ -17,6 +17,14 @@ std::string encode(std::string_view text);
 std::string encodeForm(const Query& fields);
 /// Nothing when a pair lacks its "=" or an escape is broken. Empty pairs are passed over; the last of a key wins.
 std::optional<std::map<std::string, std::string>> decodeForm(std::string_view text);
+/// The parts of an http or https address.
+struct Parts {
+    /// With its port, if it has one.
+    std::string host;
+    std::string path, query;
+};
+/// Nothing for any other kind of address.
+std::optional<Parts> parse(std::string_view url);
 /// "https://host/path?query".
 std::string https(std::string_view host, std::string_view path, const Query& query = {});
 

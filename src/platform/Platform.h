@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/DeviceFacts.h"
 #include "platform/Files.h"
 #include "platform/Http.h"
+#include "platform/Phone.h"
 #include "platform/ServerSettings.h"
 #include "platform/System.h"
+#include "platform/WebView.h"
 
 namespace kuorimo {
 
@@ -16,6 +19,9 @@ struct Platform {
     Http& http;
     Browser& browser;
     Clipboard& clipboard;
+    Audio& audio;
+    WebViews& webViews;
+    Phone phone;
     const DeviceFacts& device;
     const ServerSettings& servers;
 };

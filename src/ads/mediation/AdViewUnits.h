@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ads/mediation/Max.h"
+
+namespace kuorimo {
+
+/// The banner and the rectangle ad: two native views that load and refresh by themselves. Until the SDK has started,
+/// and without a unit id, showing and hiding do nothing.
+class AdViewUnits {
+public:
+    AdViewUnits(const Core& core, Max& bridge) : core_(core), bridge_(bridge) {}
+
+    /// Creates both views hidden; an empty id leaves one out.
+    void start(const std::string& bannerId, const std::string& mrecId);
+    void onLoadResult(const std::string& adUnitId, bool loaded);
+
+    void showBanner() { send("ShowBanner", bannerId_); }
+    void hideBanner() { send("HideBanner", bannerId_); }
+    bool isReadyMRec() const { return mrecLoaded_; }
+    /// Over a placeholder's box in stage units. Asked too early, it appears there once it has loaded.
+    void showMRec(const Rect& placeholder);
+    void hideMRec();
+
+private:
+    void send(const char* function, const std::string& adUnitId);
+    Point toPixels(Point stage) const;
+
+    const Core& core_;
+    Max& bridge_;
+    std::string bannerId_, mrecId_;
+    bool mrecLoaded_ = false;
+    std::optional<Rect> wantedMRec_;
+};
+
+}  // namespace kuorimo

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "chapters/StageObj.h"
+
+namespace kuorimo {
+
+/// The room changes while it is dark.
+class StageObj_13_1 : public StageObj {
+public:
+    using StageObj::StageObj;
+
+private:
+    void storyAction(int number) override {
+        if (number == 1) child("bg").gotoAndStop(2);
+    }
+};
+
+/// It begins in total darkness.
+class StageObj_13_4 : public StageObj {
+public:
+    StageObj_13_4(const Context& game, const ChapterPlan& plan) : StageObj(game, plan) { doCommand("BlackOutStart"); }
+};
+
+}  // namespace kuorimo

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "popups/Base_pop.h"
+
+namespace kuorimo {
+
+/// The settings: the sound switch, and the ways to review, share and leave a chapter.
+class Config : public Base_pop {
+public:
+    enum class Type { TYPE_PLAYSCENE, TYPE_ANYSCENE };
+
+    explicit Config(const Context& game);
+
+    void setup(Type type);
+
+private:
+    enum class Button { Back, Line, Share, StageSelect, JishaWall };
+
+    void addEvent() override;
+    bool my_loop() override;
+    void after_loop() override { buttonFlag_.clear(); }
+    void showSwitch() { child("dialog.bgm_mc.btn").gotoAndStop(game.savedata.mysystem.bgmNg() ? "off" : "on"); }
+    void onSoundSwitch();
+    void onReviewButton();
+
+    TapFlag<Button> buttonFlag_;
+};
+
+}  // namespace kuorimo

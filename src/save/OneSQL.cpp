@@ -1,0 +1,160 @@
+#include "save/OneSQL.h"
+
+#include "save/SaveCodec.h"
+#include "save/StorageMessages.h"
+
+namespace kuorimo {
+namespace {
+
+constexpr uint64_t kLeastFreeBytes = 50'000'000;
+/// The code that the panel shows when the save cannot be read.
+constexpr int kReadErrorCode = 1;
+
+std::string fileName(const char* ending) {
+    return std::string(AppInfo::appPrefix) + ending;
+}
+
+std::filesystem::path journalOf(const std::filesystem::path& database) {
+    return database.string() + "-journal";
+}
+
+template <class Work>
+bool succeeds(Work work) {
+    try {
+        work();
+        return true;
+    } catch (const SqlError&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+OneSQL::OneSQL(const Core& core)
+    : core_(core),
+      files_(core.platform.files),
+      live_(files_.storageDirectory() / fileName("DB.db")),
+      backup_(files_.storageDirectory() / fileName("DB_BACKUP.db")),
+      import_(live_.string() + "tmp"),
+      panel_(core.runtime.make<StorageErrorPanel>(core)) {
+    const auto master = files_.packageDirectory() / fileName("DB_Master.db");
+    const auto masterMode = core.device.isWindows ? Database::Mode::Create : Database::Mode::ReadOnly;
+    if (files_.freeSpace() < kLeastFreeBytes) {
+        stop(StorageMessages::lowSpace(files_.freeSpace()));
+    } else if (!core.device.isWindows && !files_.exists(master)) {
+        stop(StorageMessages::masterMissing);
+    } else if (!succeeds([&] { Database(master, masterMode); })) {
+        stop(StorageMessages::masterUnreadable());
+    } else {
+        open();
+    }
+}
+
+void OneSQL::open() {
+    const auto backupTime = files_.modificationTime(backup_), liveTime = files_.modificationTime(live_);
+    const bool backupIsCurrent = backupTime && liveTime && *liveTime <= *backupTime;
+    if (openLive() || (backupIsCurrent && restoreBackup() && openLive())) {
+        backUpupdFlg_ = !backupTime;
+        backupEXE();
+        return;
+    }
+    stop(StorageMessages::saveUnreadable(kReadErrorCode, backupTime), backupTime ? StorageMessages::restoreButton : "",
+         [this] { stop(restoreBackup() ? StorageMessages::restored : StorageMessages::notRestored); });
+}
+
+bool OneSQL::openLive() {
+    return succeeds([&] { database_.emplace(live_, Database::Mode::Create); });
+}
+
+bool OneSQL::restoreBackup() {
+    const auto bytes = readBackup();
+    if (!bytes || !succeeds([&] { Database(backup_, Database::Mode::ReadOnly); })) return false;
+    // A journal of the old file would be rolled back into the new one.
+    return files_.remove(journalOf(live_)) && files_.write(live_, *bytes);
+}
+
+void OneSQL::stop(const std::string& message, const std::string& buttonLabel, std::function<void()> onPress) {
+    database_.reset();
+    panel_->show(message, buttonLabel, std::move(onPress));
+}
+
+MySqlLite& OneSQL::getLocal(const std::string& saveName) {
+    return objects_.try_emplace(saveName, *this, saveName).first->second;
+}
+
+SaveData OneSQL::load(const std::string& table) {
+    SaveData data;
+    if (!database_) return data;
+    try {
+        database_->execute("CREATE TABLE IF NOT EXISTS " + table +
+                           " (key  TEXT NOT NULL, value  TEXT, type  TEXT, PRIMARY KEY (key ASC))");
+        for (const auto& row : database_->execute("SELECT key, value, type FROM " + table)) {
+            data[row[0]] = decodeValue({row[1], row[2]});
+        }
+    } catch (const SqlError& error) {
+        stop(StorageMessages::statementFailed(error, files_.freeSpace()));
+    }
+    return data;
+}
+
+bool OneSQL::write(const std::string& table, const SaveData& changes) {
+    if (!database_ || changes.empty()) return database_.has_value();
+    try {
+        database_->execute("BEGIN");
+        for (const auto& [key, value] : changes) {
+            if (value.isNull()) {
+                database_->execute("DELETE FROM " + table + " WHERE key = :key", {{":key", key}});
+                continue;
+            }
+            const auto stored = encodeValue(value);
+            database_->execute("INSERT OR REPLACE INTO " + table + " (key,value,type) VALUES (:key,:value,:type)",
+                               {{":key", key}, {":value", stored.text}, {":type", stored.type}});
+        }
+        database_->execute("COMMIT");
+    } catch (const SqlError& error) {
+        database_->rollBack();
+        stop(StorageMessages::statementFailed(error, files_.freeSpace()));
+        return false;
+    }
+    backUpupdFlg_ = true;
+    return true;
+}
+
+bool OneSQL::backupEXE() {
+    if (!database_ || !backUpupdFlg_) return database_.has_value();
+    const Path part = backup_.string() + ".part";
+    files_.remove(part);
+    const bool copied = succeeds([&] {
+        Database copy(part, Database::Mode::Create);
+        // Nothing needs to survive a crash here: only the finished copy is put in place.
+        copy.execute("PRAGMA journal_mode = OFF");
+        copy.execute("PRAGMA synchronous = OFF");
+        database_->copyTo(copy);
+        Database(part, Database::Mode::ReadOnly);
+    });
+    backUpupdFlg_ = !(copied && files_.replace(part, backup_));
+    files_.remove(part);
+    return !backUpupdFlg_;
+}
+
+bool OneSQL::stageImport(const std::string& bytes, const std::string& savekey) {
+    Database::Rows rows;
+    const auto readKey = [&] {
+        rows = Database(import_, Database::Mode::ReadOnly)
+                   .execute(std::string("SELECT value FROM etc_data_") + AppInfo::appPrefix + " WHERE key = 'savekey'");
+    };
+    if (database_ && files_.write(import_, bytes) && succeeds(readKey) && rows == Database::Rows{{savekey}})
+        return true;
+    discardImport();
+    return false;
+}
+
+bool OneSQL::commitImport() {
+    if (!database_) return false;
+    database_.reset();
+    imported_ = files_.replace(import_, live_);
+    if (!imported_) open();
+    return imported_;
+}
+
+}  // namespace kuorimo

@@ -1,0 +1,69 @@
+#include "save/SaveCodec.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Str.h"
+
+namespace kuorimo {
+namespace {
+
+std::string elementText(const SaveValue& element) {
+    if (element.isNull()) return "null";
+    const auto* number = std::get_if<double>(&element.content);
+    const auto text = element.toText();
+    return (number != nullptr && std::isnan(*number)) || text == "undefined" ? "" : text;
+}
+
+std::string rowText(const SaveValue& row) {
+    std::string text;
+    if (row.array() == nullptr) return text;
+    for (const auto& element : *row.array()) text += elementText(element) + "\t";
+    return text;
+}
+
+std::vector<std::string> terminatedPieces(const std::string& text, char terminator) {
+    auto pieces = Str::split(text, terminator);
+    pieces.pop_back();
+    return pieces;
+}
+
+SaveValue decodeElement(const std::string& text, const std::string& type) {
+    const bool isVector = type.starts_with('V');
+    if (isVector && type.ends_with('I')) return SaveValue(text).toInt64();
+    if (isVector && type.ends_with('N')) return SaveValue(text).toNumber();
+    if (isVector && (text == "null" || text == "undefined")) return {};
+    if (!type.ends_with('S') && (text == "true" || text == "false")) return text == "true";
+    return text;
+}
+
+}  // namespace
+
+StoredValue encodeValue(const SaveValue& value) {
+    const auto* elements = value.array();
+    if (elements == nullptr) return {value.toText(), "P"};
+    const bool nested = std::ranges::any_of(*elements, [](const SaveValue& e) { return e.array() != nullptr; });
+    StoredValue stored{"", !value.vectorType.empty() ? value.vectorType : nested ? "AA" : "A"};
+    for (const auto& element : *elements) stored.text += (nested ? rowText(element) : elementText(element)) + "\n";
+    return stored;
+}
+
+SaveValue decodeValue(const StoredValue& stored) {
+    const auto& [text, type] = stored;
+    if (!type.starts_with('A') && !type.starts_with('V')) return decodeElement(text, "P");
+    SaveValue::Array elements;
+    for (const auto& line : terminatedPieces(text, '\n')) {
+        if (type != "AA" && !type.starts_with("VV")) {
+            elements.push_back(decodeElement(line, type));
+            continue;
+        }
+        SaveValue::Array row;
+        for (const auto& field : terminatedPieces(line, '\t')) row.push_back(decodeElement(field, type));
+        elements.emplace_back(std::move(row));
+    }
+    SaveValue value(std::move(elements));
+    if (type.starts_with('V')) value.vectorType = type;
+    return value;
+}
+
+}  // namespace kuorimo

@@ -1,0 +1,22 @@
+#include "services/ExtensionBridge.h"
+
+#include "core/Str.h"
+
+namespace kuorimo {
+
+std::string ExtensionBridge::extensionVersion() const {
+    const auto* extensions = core.platform.phone.extensions;
+    const auto descriptor = extensions != nullptr ? extensions->descriptor(id_) : std::nullopt;
+    return Str::between(descriptor.value_or(""), "<versionNumber>", "</versionNumber>").value_or("ERROR");
+}
+
+std::unique_ptr<ExtensionContext> ExtensionBridge::openExtension() const {
+    auto* extensions = core.platform.phone.extensions;
+    return extensions != nullptr ? extensions->open(id_) : nullptr;
+}
+
+ExtensionValue ExtensionBridge::call(const std::string& function, const ExtensionContext::Arguments& arguments) const {
+    return context ? context->call(prefix_ + function, arguments) : ExtensionValue();
+}
+
+}  // namespace kuorimo

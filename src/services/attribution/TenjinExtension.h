@@ -1,0 +1,27 @@
+#pragma once
+
+#include "services/ExtensionBridge.h"
+
+namespace kuorimo {
+
+/// The bridge to the attribution extension. Until `setup`, every call is dropped.
+class TenjinExtension : public ExtensionBridge {
+public:
+    static constexpr const char* EXTENSION_ID = "jp.zelkora.Tenjin";
+
+    explicit TenjinExtension(const Core& core) : ExtensionBridge(core, EXTENSION_ID, "ZKRTenjin") {}
+
+    bool isSupported() const { return isPhone(); }
+    void setup(const std::string& apiKey) {
+        if (context) return;
+        context = openExtension();
+        call("Setup", {apiKey});
+    }
+    void optOut() { call("OptOut"); }
+    void connect() { call("Connect"); }
+    void updatePostbackConversionValue(int fine, const std::string& coarse, bool lockWindow) {
+        call("UpdatePostbackConversionValue", {fine, coarse, lockWindow});
+    }
+};
+
+}  // namespace kuorimo

@@ -1,0 +1,77 @@
+#include "services/consent/UMP.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/Log.h"
+#include "services/consent/UMPStub.h"
+
+namespace kuorimo {
+
+UMP::UMP(const Core& core) : ExtensionBridge(core, EXTENSION_ID, std::string(EXTENSION_ID) + ".") {
+    context = isPhone() ? openExtension() : std::make_unique<UMPStub>();
+    if (context) context->onStatus = std::bind_front(&UMP::onStatusEventHandler, this);
+}
+
+void UMP::requestConsentInfoUpdate(const ConsentRequestParameters& parameters) {
+    call("RequestConsentInfoUpdate", {parameters.toJson()});
+}
+
+void UMP::loadConsentForm() {
+    if (!context) consentFormLoaded.emit(FormError{-1, "", "Context is null."});
+    call("LoadConsentForm");
+}
+
+std::string UMP::getConsentStatus() const {
+    return ConsentCodes::consentStatus(askNumber("GetConsentStatus"), core.device);
+}
+
+std::string UMP::getPrivacyOptionsRequirementStatus() const {
+    return context ? ConsentCodes::privacyOptionsRequirementStatus(call("GetPrivacyOptionsRequirementStatus"))
+                   : "unknown";
+}
+
+std::string UMP::getDebugGeography() const {
+    return ConsentCodes::debugGeography(askNumber("GetDebugGeography"));
+}
+
+bool UMP::isConsentFormAvailable() const {
+    return core.device.isIos ? ConsentCodes::formStatus(askNumber("GetFormStatus")) == "available"
+                             : ask("IsConsentFormAvailable");
+}
+
+void UMP::onStatusEventHandler(const std::string& code, const std::string& level) {
+    if (code == "consent_info_update_success") {
+        consentInfoUpdated.emit(std::nullopt);
+    } else if (code == "consent_info_update_failure") {
+        consentInfoUpdated.emit(readError(level, true));
+    } else if (code == "consent_form_load_success") {
+        consentFormLoaded.emit(std::nullopt);
+    } else if (code == "consent_form_load_failure") {
+        consentFormLoaded.emit(readError(level, false));
+    } else if (code.find("consent_form_dismissed") != std::string::npos) {
+        consentFormDismissed.emit(level.empty() ? std::nullopt : std::optional(readError(level, false)));
+    } else if (!code.empty()) {
+        Log::logWarning("UMP", "onStatusEventHandler() @ Received unsupported status event. EventCode: " + code);
+    }
+}
+
+int UMP::askNumber(const std::string& function) const {
+    const auto answer = call(function);
+    return std::holds_alternative<int>(answer) ? std::get<int>(answer) : 0;
+}
+
+FormError UMP::readError(const std::string& level, bool ofRefresh) const {
+    try {
+        const auto json = nlohmann::json::parse(level);
+        const int code = json.at("error_code").is_number_integer() ? json["error_code"].get<int>() : -1;
+        return {code,
+                ofRefresh && core.device.isIos ? ConsentCodes::requestErrorCode(code)
+                                               : ConsentCodes::formErrorCode(code, core.device),
+                json.value("message", "")};
+    } catch (const nlohmann::json::exception&) {
+        // Still reported, or whoever waits for the outcome would wait for ever.
+        return {-1, "", "Malformed status event."};
+    }
+}
+
+}  // namespace kuorimo

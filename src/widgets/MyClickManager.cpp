@@ -1,0 +1,86 @@
+#include "widgets/MyClickManager.h"
+
+namespace kuorimo {
+namespace {
+
+void applyMeido(DisplayObject& object, double meido) {
+    if (object.alpha == 0) return;
+    const double multiplier = 1 - std::abs(meido), offset = 255 * std::max(meido, 0.0);
+    object.colorTransform = {multiplier, multiplier, multiplier, offset, offset, offset};
+}
+
+}  // namespace
+
+void MyClickManager::addEventListener(DisplayObject& object, std::function<void()> onTap) {
+    addEventListener(object, [onTap = std::move(onTap)](const PointerEvent&) { onTap(); });
+}
+
+void MyClickManager::addEventListenerDownUp(DisplayObject& object, Handler onPress, Handler onTap) {
+    MyClick& click = registration(object);
+    click.meido = commonDownMeido_;
+    if (click.onPress || click.onTap) return;
+    click.onPress = std::move(onPress);
+    click.onTap = std::move(onTap);
+    listen(object, click);
+}
+
+void MyClickManager::listen(DisplayObject& object, MyClick& click) {
+    const auto endPress = [&object, &click] {
+        if (click.down) applyMeido(object, 0);
+        return std::exchange(click.down, false);
+    };
+    object.pressed.connect(click, [this, &object, &click](const PointerEvent& event) {
+        click.down = true;
+        applyMeido(object, click.meido);
+        defer(object, click.onPress, event);
+    });
+    object.released.connect(click, [this, &object, &click, endPress](const PointerEvent& event) {
+        if (endPress()) defer(object, click.onTap, event);
+    });
+    object.rolledOut.connect(click, endPress);
+}
+
+void MyClickManager::defer(DisplayObject& object, const Handler& handler, const PointerEvent& event) {
+    if (!handler) return;
+    // Off the stage, the screen or pop-up that the handler belongs to may be gone.
+    object.runtime().timers.after(object, 1, [&object, handler, event] {
+        if (object.isOnStage()) handler(event);
+    });
+}
+
+void MyClickManager::removeEventListenerAll(const Sprite& container) {
+    if (auto* own = find(container)) {
+        own->cancelAll();
+        own->onPress = own->onTap = nullptr;
+    }
+    std::erase_if(clicks_, [&](const auto& entry) {
+        return entry.second.objectLife.expired() || (entry.first != &container && container.contains(*entry.first));
+    });
+}
+
+int MyClickManager::getKey(const PointerEvent& event) {
+    const auto* click = find(*event.target);
+    return click != nullptr ? click->key : 0;
+}
+
+void MyClickManager::setDownMeido(const DisplayObject& object, double meido) {
+    if (auto* click = find(object)) click->meido = meido;
+}
+
+MyClickManager::MyClick* MyClickManager::find(const DisplayObject& object) {
+    const auto found = clicks_.find(&object);
+    // A new object may have the address of a dead one.
+    return found != clicks_.end() && !found->second.objectLife.expired() ? &found->second : nullptr;
+}
+
+MyClickManager::MyClick& MyClickManager::registration(DisplayObject& object) {
+    if (auto* known = find(object)) return *known;
+    clicks_.erase(&object);
+    MyClick& click = clicks_[&object];
+    click.objectLife = object.token();
+    // An object whose last registration ended in the middle of a press would otherwise stay dark.
+    applyMeido(object, 0);
+    return click;
+}
+
+}  // namespace kuorimo

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "runtime/Runtime.h"
+
+namespace kuorimo {
+
+/// Turns presses and releases on registered objects into taps, darkens an object while it is pressed, and calls its
+/// handler a moment later, outside the pointer event. A registration ends with its object.
+class MyClickManager : public Owner {
+public:
+    using Handler = std::function<void(const PointerEvent&)>;
+
+    /// A brightness runs from -1, black, through 0, unchanged, to 1, white.
+    explicit MyClickManager(double commonDownMeido) : commonDownMeido_(commonDownMeido) {}
+
+    /// An object that already has a handler keeps it.
+    void addEventListener(DisplayObject& object, Handler onTap) {
+        addEventListenerDownUp(object, {}, std::move(onTap));
+    }
+    void addEventListener(DisplayObject& object, std::function<void()> onTap);
+    void addEventListenerDown(DisplayObject& object, Handler onPress) {
+        addEventListenerDownUp(object, std::move(onPress), {});
+    }
+    void addEventListenerDownUp(DisplayObject& object, Handler onPress, Handler onTap);
+
+    void removeEventListener(const DisplayObject& object) { clicks_.erase(&object); }
+    /// Drops everything below the container; the container itself keeps its key.
+    void removeEventListenerAll(const Sprite& container);
+
+    void setKey(DisplayObject& object, int key) { registration(object).key = key; }
+    /// The key of the event's own target; 0 when it has none.
+    int getKey(const PointerEvent& event);
+    void setDownMeido(const DisplayObject& object, double meido);
+
+private:
+    struct MyClick : Owner {
+        Owner::Token objectLife;
+        Handler onPress, onTap;
+        int key = 0;
+        double meido = 0;
+        bool down = false;
+    };
+
+    MyClick* find(const DisplayObject& object);
+    MyClick& registration(DisplayObject& object);
+    void listen(DisplayObject& object, MyClick& click);
+    void defer(DisplayObject& object, const Handler& handler, const PointerEvent& event);
+
+    double commonDownMeido_;
+    std::map<const DisplayObject*, MyClick> clicks_;
+};
+
+}  // namespace kuorimo
