@@ -39,7 +39,12 @@ kuorimo_copy(fonts ${KUORIMO_PACKAGE_DIR}/fonts ${KUORIMO_MINCHO} ${KUORIMO_GOTH
 
 configure_file(${PROJECT_SOURCE_DIR}/assets/application.xml ${KUORIMO_PACKAGE_DIR}/application.xml)
 
-add_custom_target(assets ALL)
-add_dependencies(assets art tables fonts)
+# The game only opens the master database, to prove that the package is whole.
+find_program(KUORIMO_SQLITE sqlite3 REQUIRED)
+set(master ${KUORIMO_PACKAGE_DIR}/kuoDB_Master.db)
+add_custom_command(OUTPUT ${master} COMMAND ${KUORIMO_SQLITE} ${master} "PRAGMA user_version = 1" VERBATIM)
 
-include(${CMAKE_CURRENT_LIST_DIR}/Sounds.cmake OPTIONAL)
+include(${CMAKE_CURRENT_LIST_DIR}/Sounds.cmake)
+
+add_custom_target(assets ALL DEPENDS ${master})
+add_dependencies(assets art tables fonts sounds)

@@ -3,9 +3,12 @@
 #include <CLI/Formatter.hpp>
 #include <fmt/format.h>
 
+#include "backends/SilentAudio.h"
+#include "backends/desktop/OpenAlAudio.h"
 #include "backends/desktop/SdlClipboard.h"
 #include "backends/desktop/SystemClock.h"
 #include "backends/desktop/Window.h"
+#include "core/Log.h"
 
 int main(int argc, char** argv) try {
     using namespace kuorimo;
@@ -17,7 +20,12 @@ int main(int argc, char** argv) try {
     const sdl::Video video;
     const SystemClock clock;
     SdlClipboard clipboard;
-    Session session(options, clock, clipboard);
+    std::unique_ptr<Audio> audio = OpenAlAudio::openDevice();
+    if (!audio) {
+        Log::logWarning("Audio", "There is no sound device; the game runs silent.");
+        audio = std::make_unique<SilentAudio>(clock);
+    }
+    Session session(options, clock, clipboard, *audio);
     return Window(video, session).run();
 } catch (const std::exception& error) {
     fmt::print(stderr, "kuorimo: {}\n", error.what());

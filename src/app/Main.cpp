@@ -72,7 +72,7 @@ Main::Main(Runtime& runtime, const Platform& platform, std::optional<Chapter> st
     mainShori_.adManager.setHouchiOn(true);
     writeFirstRunDefaults();
     myDB_._install();
-    if (straightTo) pro_.select(straightTo->story, straightTo->chapter);
+    if (straightTo) pro_.select(straightTo->first, straightTo->second);
     sceneController_.toScene(straightTo ? SceneId::Play : SceneId::Title, {0.6, 0.1});
 }
 

@@ -8,9 +8,8 @@ namespace kuorimo {
 /// The game. Making one is the whole start-up, up to the change to the first scene.
 class Main : public AppControl, public Owner {
 public:
-    struct Chapter {
-        int story, chapter;
-    };
+    /// A story's number and a chapter's.
+    using Chapter = std::pair<int, int>;
 
     /// With `straightTo` it goes to that chapter instead of the title.
     Main(Runtime& runtime, const Platform& platform, std::optional<Chapter> straightTo = {});

@@ -22,6 +22,8 @@ struct Options {
     std::filesystem::path caFile;
     /// Nothing for a different run each time.
     std::optional<uint32_t> seed;
+    /// A story and chapter to start in, instead of the title.
+    std::optional<std::pair<int, int>> play;
 };
 
 void addOptions(CLI::App& app, Options& options);

@@ -1,5 +1,6 @@
 #include "backends/Session.h"
 
+#include "app/Main.h"
 #include "backends/DeviceProfiles.h"
 
 namespace kuorimo {
@@ -9,18 +10,26 @@ constexpr double kNetworkPollMs = 10;
 
 }  // namespace
 
-Session::Session(Options options, const Clock& clock, Clipboard& clipboard)
+Session::Session(Options options, const Clock& clock, Clipboard& clipboard, Audio& audio)
     : options_(std::move(options)),
       device_(deviceProfile(options_.device)),
       files_(packageDirectoryOf(options_), dataDirectoryOf(options_)),
       fonts_(files_.packageDirectory() / "fonts"),
       http_(options_.caFile),
       runtime_(clock, fonts_, files_, device_, options_.seed.value_or(std::random_device()())),
-      platform_{clock, files_, http_, browser_, clipboard, device_, options_.servers} {}
+      platform_{clock, files_, http_, browser_, clipboard, audio, webViews_, {}, device_, options_.servers},
+      game_(std::make_unique<Main>(runtime_, platform_, options_.play)) {}
+
+Session::~Session() {
+    game_.reset();
+    // While the backends that they hold on to are still there.
+    runtime_.collect();
+}
 
 void Session::update() {
     http_.poll();
     runtime_.update();
+    platform_.audio.update();
 }
 
 std::optional<double> Session::nextUpdateMs() {

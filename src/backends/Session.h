@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backends/NoWebViews.h"
 #include "backends/Options.h"
 #include "backends/desktop/CurlHttp.h"
 #include "backends/desktop/LocalFiles.h"
@@ -10,10 +11,15 @@
 
 namespace kuorimo {
 
+class Main;
+
 /// One run of the game with the backends that the options choose. The window and the driver each host one.
 class Session {
 public:
-    Session(Options options, const Clock& clock, Clipboard& clipboard);
+    Session(Options options, const Clock& clock, Clipboard& clipboard, Audio& audio);
+    ~Session();
+
+    const Main& game() const { return *game_; }
 
     Runtime& runtime() { return runtime_; }
     TtfFonts& fonts() { return fonts_; }
@@ -33,7 +39,9 @@ private:
     CurlHttp http_;
     SystemBrowser browser_;
     Runtime runtime_;
+    NoWebViews webViews_;
     Platform platform_;
+    std::unique_ptr<Main> game_;
 };
 
 }  // namespace kuorimo

@@ -5,11 +5,13 @@
 
 namespace kuorimo::test {
 
-Rig::Rig(std::string_view deviceName, const std::filesystem::path& package)
+Rig::Rig(std::string_view deviceName, const std::filesystem::path& package, Audio* audio)
     : files(package, folder.path()),
       fonts(package / "fonts"),
       facts(deviceProfile(deviceName)),
-      runtime(clock, fonts, files, facts, 1) {
+      runtime(clock, fonts, files, facts, 1),
+      platform{clock,    files, http,  browser, clipboard, audio != nullptr ? *audio : silence,
+               webViews, {},    facts, servers} {
     state.vNo = "1.0.0";
     state.metrics = measureDisplay(facts);
 }

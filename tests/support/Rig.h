@@ -1,6 +1,8 @@
 #pragma once
 
 #include "backends/MemoryClipboard.h"
+#include "backends/NoWebViews.h"
+#include "backends/SilentAudio.h"
 #include "backends/VirtualClock.h"
 #include "backends/desktop/LocalFiles.h"
 #include "backends/desktop/TtfFonts.h"
@@ -24,7 +26,8 @@ struct RecordingBrowser : Browser {
 
 /// A runtime and a `Core` on a virtual clock, for testing a service without the rest of the game.
 struct Rig : AppControl {
-    explicit Rig(std::string_view deviceName = "desktop", const std::filesystem::path& package = gamePackage());
+    explicit Rig(std::string_view deviceName = "desktop", const std::filesystem::path& package = gamePackage(),
+                 Audio* audio = nullptr);
 
     void frames(int count) { pass(count * 1000.0 / Runtime::kFrameRate); }
     void pass(double milliseconds) { clock.run(runtime, milliseconds); }
@@ -46,7 +49,9 @@ struct Rig : AppControl {
     DeviceFacts facts;
     ServerSettings servers;
     Runtime runtime;
-    Platform platform{clock, files, http, browser, clipboard, facts, servers};
+    SilentAudio silence{clock};
+    NoWebViews webViews;
+    Platform platform;
     Device device{facts};
     RunState state;
     Core core{runtime, platform, device, state, *this, runtime.stage()};

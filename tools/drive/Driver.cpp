@@ -25,7 +25,8 @@ json error(const std::string& text) {
 
 }  // namespace
 
-Driver::Driver(const Options& options) : clock_(SystemClock().epochMs()), session_(options, clock_, clipboard_) {}
+Driver::Driver(const Options& options, Audio* audio)
+    : clock_(SystemClock().epochMs()), session_(options, clock_, clipboard_, audio != nullptr ? *audio : silence_) {}
 
 json Driver::execute(const std::string& line) {
     static const std::map<std::string, void (Driver::*)(Point)> pointerCommands{
@@ -50,7 +51,7 @@ json Driver::execute(const std::string& line) {
             return error(failure.what());
         }
     } else if (command == "state") {
-        return state();
+        return describeState();
     } else if (command == "suspend") {
         suspend();
     } else if (command == "resume") {
@@ -105,8 +106,14 @@ int Driver::close() {
     return runtime().exitCode().value_or(0);
 }
 
-json Driver::state() {
-    return {{"texts", visibleTexts(runtime())}};
+json Driver::describeState() {
+    const auto now = state();
+    const auto orNull = [](const std::optional<std::string>& text) {
+        return text && !text->empty() ? json(*text) : json();
+    };
+    return {{"scene", orNull(now.scene)}, {"popups", now.popups},       {"story", now.story},
+            {"chapter", now.chapter},     {"phase", orNull(now.phase)}, {"texts", visibleTexts(runtime())},
+            {"music", orNull(now.music)}, {"effects", now.effects}};
 }
 
 }  // namespace kuorimo

@@ -4,15 +4,18 @@
 
 #include "backends/MemoryClipboard.h"
 #include "backends/Session.h"
+#include "backends/SilentAudio.h"
 #include "backends/VirtualClock.h"
 #include "backends/desktop/Camera.h"
+#include "drive/GameState.h"
 
 namespace kuorimo {
 
 /// The whole game without a window, on a virtual clock. It acts only as a player can, through the pointer.
 class Driver {
 public:
-    explicit Driver(const Options& options);
+    /// Without `audio`, sounds take their time but are not mixed.
+    explicit Driver(const Options& options, Audio* audio = nullptr);
 
     /// Runs one line of the driver's language and answers its result.
     nlohmann::json execute(const std::string& line);
@@ -24,6 +27,7 @@ public:
     void release(Point point);
     void tap(Point point);
     std::optional<Point> find(const std::string& name);
+    GameState state() const { return GameState(session_.game()); }
     void shot(const std::filesystem::path& file);
     void suspend();
     void resume();
@@ -35,10 +39,11 @@ public:
     Clipboard& clipboard() { return clipboard_; }
 
 private:
-    nlohmann::json state();
+    nlohmann::json describeState();
 
     VirtualClock clock_;
     MemoryClipboard clipboard_;
+    SilentAudio silence_{clock_};
     Session session_;
     std::optional<Camera> camera_;
 };

@@ -6,6 +6,7 @@
 
 #include <iostream>
 
+#include "chapters/ChapterTable.h"
 #include "drive/Driver.h"
 #include "runtime/Clip.h"
 
@@ -19,9 +20,13 @@ int main(int argc, char** argv) try {
         "kuorimo-drive");
     addOptions(app, options);
     app.add_option("--seed", options.seed, "Makes the run repeatable");
+    app.add_option("--play", options.play, "Goes from start-up straight to a chapter")
+        ->delimiter('-')
+        ->type_name("STORY-CHAPTER");
     app.add_option("--symbol", symbol, "Lays one symbol over the screen, to look at it");
     if (const auto exitCode = parseCommandLine(app, argc, argv)) return *exitCode;
 
+    if (options.play) findChapter(options.play->first, options.play->second);
     Driver driver(options);
     Runtime& runtime = driver.runtime();
     if (!symbol.empty()) runtime.screen().addChild(runtime.make<Clip>(runtime, symbol));
