@@ -1,6 +1,6 @@
 #pragma once
 
-#include <filesystem>
+#include "drive/TempFolder.h"
 
 namespace kuorimo::test {
 
@@ -10,19 +10,5 @@ std::filesystem::path gamePackage();
 std::filesystem::path fixturePackage();
 /// One of the built programs.
 std::filesystem::path program(const std::string& name);
-
-/// A fresh folder that is deleted with this object.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 }  // namespace kuorimo::test

@@ -1,0 +1,189 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "core/Str.h"
+#include "drive/Inspect.h"
+#include "save/Migration.h"
+#include "save/MyDB.h"
+#include "save/MySystem.h"
+#include "save/SaveCodec.h"
+#include "support/Rig.h"
+
+namespace kuorimo::test {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using Array = SaveValue::Array;
+namespace fs = std::filesystem;
+
+struct SaveStoreTest : testing::Test, Rig {
+    MySqlLite& restart() {
+        core.root.removeAllChildren();
+        return store.emplace(core).getLocal("kuo");
+    }
+    void saveAndBackUp(int level) {
+        auto& so = restart();
+        so.data["level"] = level;
+        so.flush();
+        store->backupEXE();
+    }
+    /// Leaves a file that SQLite opens without complaint, older or newer than the backup.
+    void damageLiveFile(std::chrono::seconds afterBackup) {
+        store.reset();
+        std::fstream(live, std::ios::in | std::ios::out).seekp(4096) << std::string(4096, 'x');
+        fs::last_write_time(
+            live, (fs::exists(backup) ? fs::last_write_time(backup) : fs::last_write_time(live)) + afterBackup);
+    }
+    std::vector<std::string> panel() { return visibleTexts(runtime); }
+
+    fs::path live = folder.path() / "kuoDB.db", backup = folder.path() / "kuoDB_BACKUP.db";
+    std::optional<OneSQL> store;
+};
+
+/// Makes every write to a file fail, as a full disk does.
+struct FullDisk {
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit none{0, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual); }
+    rlimit usual{};
+};
+
+TEST(SaveCodec, WritesTheFileFormat) {
+    const std::pair<SaveValue, StoredValue> cases[] = {
+        {5, {"5", "P"}},
+        {0.25, {"0.25", "P"}},
+        {int64_t{1700000000000}, {"1700000000000", "P"}},
+        {true, {"true", "P"}},
+        {Array{}, {"", "A"}},
+        {Array{1, SaveValue(), NAN * 1.0, "a"}, {"1\nnull\n\na\n", "A"}},
+        {Array{Array{0, 4}, 7, Array{false}}, {"0\t4\t\n\nfalse\t\n", "AA"}}};
+    for (const auto& [value, stored] : cases) EXPECT_EQ(encodeValue(value), stored) << stored.text;
+    EXPECT_EQ(decodeValue({"0\ttrue\t\nx\n", "AA"}), SaveValue(Array{Array{"0", true}, Array{}}));
+    EXPECT_EQ(decodeValue({"3\t4\t\n", "VVI"}).at(0).at(1), SaveValue(4));
+    EXPECT_EQ(encodeValue(decodeValue({"true\nnull\n", "VB"})), (StoredValue{"true\nnull\n", "VB"}));
+}
+
+TEST_F(SaveStoreTest, OnlyNullDeletesAndOnlyChangesAreWritten) {
+    auto& so = restart();
+    so.data = {{"kept", 5}, {"erased", 1}, {"nulled", 1}, {"grid", Array{Array{0, 4}}}};
+    so.flush();
+    so.data.erase("erased");
+    so.data["nulled"] = {};
+    so.data["grid"].grownTo(0).grownTo(1) = 5;
+    ASSERT_TRUE(so.flush());
+    auto& again = restart();
+    EXPECT_EQ(again.data, (SaveData{{"kept", "5"}, {"erased", "1"}, {"grid", Array{Array{"0", "5"}}}}));
+    const auto before = files.read(live);
+    again.data["kept"] = 5;
+    EXPECT_TRUE(again.flush());
+    EXPECT_EQ(files.read(live), before);
+}
+
+TEST_F(SaveStoreTest, AFailedFlushSaysSoAndLosesNothing) {
+    saveAndBackUp(1);
+    MySystem settings(*store);
+    settings.setSeNg(true);
+    auto& so = store->getLocal("kuo");
+    so.data["level"] = 2;
+    EXPECT_FALSE((FullDisk(), so.flush()));
+    EXPECT_THAT(panel(), Contains(HasSubstr("ストレージの空き容量")));
+    settings._save();
+    EXPECT_TRUE(settings.isMustSave());
+    EXPECT_EQ(restart().get("level").toInt(), 1);
+}
+
+TEST_F(SaveStoreTest, AFailedBackupKeepsTheOldOneAndIsTriedAgain) {
+    saveAndBackUp(1);
+    const auto old = files.read(backup);
+    store->getLocal("kuo").data["level"] = 2;
+    store->getLocal("kuo").flush();
+    EXPECT_FALSE((FullDisk(), store->backupEXE()));
+    EXPECT_EQ(files.read(backup), old);
+    EXPECT_TRUE(store->backupEXE());
+    EXPECT_NE(files.read(backup), old);
+}
+
+TEST_F(SaveStoreTest, ADamagedSaveIsSilentlyReplacedByABackupThatIsAsNew) {
+    saveAndBackUp(3);
+    damageLiveFile(std::chrono::seconds(0));
+    EXPECT_EQ(restart().get("level").toInt(), 3);
+    EXPECT_THAT(panel(), IsEmpty());
+}
+
+TEST_F(SaveStoreTest, AnOlderBackupIsOfferedOnThePanel) {
+    saveAndBackUp(3);
+    damageLiveFile(std::chrono::seconds(60));
+    EXPECT_FALSE(restart().flush());
+    EXPECT_FALSE(store->backupEXE());
+    tap("バックアップデータを使う");
+    EXPECT_THAT(panel(), Contains(HasSubstr("復旧に成功")));
+    EXPECT_EQ(restart().get("level").toInt(), 3);
+}
+
+TEST_F(SaveStoreTest, WithoutASoundBackupNothingIsOfferedOrReplaced) {
+    saveAndBackUp(3);
+    fs::remove(backup);
+    damageLiveFile(std::chrono::seconds(0));
+    const auto damaged = files.read(live);
+    restart();
+    EXPECT_THAT(panel(), Contains(HasSubstr("セーブデータの読み込みに失敗")));
+    EXPECT_THAT(panel(), Not(Contains(HasSubstr("バックアップ"))));
+    EXPECT_FALSE(fs::exists(backup));
+
+    files.write(backup, std::string(5000, 'x'));
+    restart();
+    tap("バックアップデータを使う");
+    EXPECT_THAT(panel(), Contains(HasSubstr("復旧できません")));
+    EXPECT_EQ(files.read(live), damaged);
+}
+
+TEST_F(SaveStoreTest, LowSpaceOrAMissingMasterFileStopsTheStore) {
+    files.freeBytes = 49'999'999;
+    EXPECT_FALSE(restart().flush());
+    EXPECT_THAT(panel(), Contains(HasSubstr("残容量：49,999,999 byte")));
+    EXPECT_FALSE(fs::exists(live));
+
+    Rig phone("iphone", fixturePackage());
+    const OneSQL stopped(phone.core);
+    EXPECT_THAT(visibleTexts(phone.runtime), Contains("マスターデータが存在しません"));
+}
+
+TEST(Migration, MovesOlderKeysOnce) {
+    SaveData data{{"System.LastAppData", "20"}, {"lastAppData", "10"}, {"noad", "1"}, {"pushFlg", "0"}};
+    Migration::migrate(data);
+    EXPECT_EQ(data["System.LastLaunch"], SaveValue("20"));
+    EXPECT_EQ(data["System.NoAds"], SaveValue(true));
+    EXPECT_EQ(data["System.HvPushFlg"], SaveValue(false));
+    EXPECT_TRUE(data["lastAppData"].isNull() && data["noad"].isNull());
+    SaveData migrated{{"System.MigrationNo", "1"}, {"noad", "1"}};
+    Migration::migrate(migrated);
+    EXPECT_EQ(migrated.size(), 2);
+}
+
+TEST_F(SaveStoreTest, TheInstallIsReportedUntilItArrivesAndThenOnceADay) {
+    const auto startUp = [&](const std::string& expected, bool arrives) {
+        MyDB reporter(core, restart());
+        reporter._install();
+        return arrives ? http.answer(expected, "") : http.fail(expected);
+    };
+    EXPECT_TRUE(startUp("mode=ini", false));
+    EXPECT_TRUE(startUp("os=2&mode=ini&app_id=159", true));
+    EXPECT_FALSE(startUp("mode=", true));
+    runtime.setFrameRate(0);
+    pass(24 * 3600 * 1000.0);
+    EXPECT_TRUE(startUp("mode=act&app_id=159&install_date=2023-11-1", true));
+}
+
+}  // namespace
+
+}  // namespace kuorimo::test
