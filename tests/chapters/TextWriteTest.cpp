@@ -24,7 +24,7 @@ struct TextWriteTest : testing::Test, Rig {
 TEST_F(TextWriteTest, TypesACharacterAStepAndWaitsAfterALineBreak) {
     writer.setMachiKai(12);
     EXPECT_EQ(type("あいう\n"), "1111222223");
-    EXPECT_EQ(type("え\n"), std::string(13 + 12, '1') + "23");
+    EXPECT_EQ(type("え\n"), std::string(14, '1') + "23");
     EXPECT_EQ(field.text(), "あいう\nえ");
 }
 

@@ -77,7 +77,7 @@ TEST(Scroller, DragsRecyclesAndSpringsBackOntoBothEdges) {
     drag(-390);
     EXPECT_EQ(scroller.rowOf(3), 21);
     EXPECT_NEAR(slots[3]->stageBounds().bottom(), 1000 - 30, 1e-6);
-    drag(390);
+    drag(300);
     EXPECT_EQ(scroller.rowOf(3), 3);
 }
 

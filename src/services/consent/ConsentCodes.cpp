@@ -64,6 +64,20 @@ std::string FormError::describe() const {
     return fmt::format("ErrorCode: {}, Message: {}, OriginalCode: {}", errorCode, message, originalErrorCode);
 }
 
+FormError readFormError(const std::string& level, bool ofRefresh, const Device& device) {
+    try {
+        const auto json = nlohmann::json::parse(level);
+        const int code = json.at("error_code").is_number_integer() ? json["error_code"].get<int>() : -1;
+        return {code,
+                ofRefresh && device.isIos ? ConsentCodes::requestErrorCode(code)
+                                          : ConsentCodes::formErrorCode(code, device),
+                json.value("message", "")};
+    } catch (const nlohmann::json::exception&) {
+        // Still reported, or whoever waits for the outcome would wait for ever.
+        return {-1, "", "Malformed status event."};
+    }
+}
+
 std::string ConsentRequestParameters::toJson() const {
     nlohmann::json json{{"tagForUnderAgeOfConsent", tagForUnderAgeOfConsent}};
     if (adMobAppId) json["adMobAppId"] = *adMobAppId;

@@ -31,6 +31,9 @@ struct FormError {
     std::string describe() const;
 };
 
+/// Reads the JSON level of a failure event. A refresh has codes of its own on iOS.
+FormError readFormError(const std::string& level, bool ofRefresh, const Device& device);
+
 /// The parameters of a consent refresh.
 struct ConsentRequestParameters {
     struct DebugSettings {

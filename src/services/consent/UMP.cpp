@@ -1,7 +1,5 @@
 #include "services/consent/UMP.h"
 
-#include <nlohmann/json.hpp>
-
 #include "core/Log.h"
 #include "services/consent/UMPStub.h"
 
@@ -43,13 +41,14 @@ void UMP::onStatusEventHandler(const std::string& code, const std::string& level
     if (code == "consent_info_update_success") {
         consentInfoUpdated.emit(std::nullopt);
     } else if (code == "consent_info_update_failure") {
-        consentInfoUpdated.emit(readError(level, true));
+        consentInfoUpdated.emit(readFormError(level, true, core.device));
     } else if (code == "consent_form_load_success") {
         consentFormLoaded.emit(std::nullopt);
     } else if (code == "consent_form_load_failure") {
-        consentFormLoaded.emit(readError(level, false));
+        consentFormLoaded.emit(readFormError(level, false, core.device));
     } else if (code.find("consent_form_dismissed") != std::string::npos) {
-        consentFormDismissed.emit(level.empty() ? std::nullopt : std::optional(readError(level, false)));
+        consentFormDismissed.emit(level.empty() ? std::nullopt
+                                                : std::optional(readFormError(level, false, core.device)));
     } else if (!code.empty()) {
         Log::logWarning("UMP", "onStatusEventHandler() @ Received unsupported status event. EventCode: " + code);
     }
@@ -58,20 +57,6 @@ void UMP::onStatusEventHandler(const std::string& code, const std::string& level
 int UMP::askNumber(const std::string& function) const {
     const auto answer = call(function);
     return std::holds_alternative<int>(answer) ? std::get<int>(answer) : 0;
-}
-
-FormError UMP::readError(const std::string& level, bool ofRefresh) const {
-    try {
-        const auto json = nlohmann::json::parse(level);
-        const int code = json.at("error_code").is_number_integer() ? json["error_code"].get<int>() : -1;
-        return {code,
-                ofRefresh && core.device.isIos ? ConsentCodes::requestErrorCode(code)
-                                               : ConsentCodes::formErrorCode(code, core.device),
-                json.value("message", "")};
-    } catch (const nlohmann::json::exception&) {
-        // Still reported, or whoever waits for the outcome would wait for ever.
-        return {-1, "", "Malformed status event."};
-    }
 }
 
 }  // namespace kuorimo

@@ -31,7 +31,6 @@ public:
 
 private:
     int askNumber(const std::string& function) const;
-    FormError readError(const std::string& level, bool ofRefresh) const;
 };
 
 }  // namespace kuorimo

@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+
+#include "support/Game.h"
+
+namespace kuorimo::test {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+bool isSeen(const Clip& part) {
+    return part.visible && part.alpha > 0.99;
+}
+
+TEST(Reading, HoldingHurriesTheTextButOnlyATapTurnsThePage) {
+    Game game({{5, 2}});
+    const auto& rows = *game.context().pro.story(5).getChapterData(2).getLabelData("Story");
+    game->wait(24);
+    game.driver().press({320, 500});
+    game->wait(600);
+    EXPECT_TRUE(game->reads(rows[0].sentence));
+    game.driver().release({320, 500});
+    game->wait(48);
+    EXPECT_TRUE(game->reads(rows[0].sentence));
+    game.driver().tap({320, 500});
+    game->wait(48);
+    EXPECT_FALSE(game->reads(rows[0].sentence));
+    EXPECT_EQ(game.driver().state().phase, "Story");
+}
+
+TEST(Chapter3_2, ThePhoneStopsAtTheTapAndTheReceiverIsLiftedAfterTheMarker) {
+    Game game({{3, 2}});
+    game->readToQuestion();
+    EXPECT_THAT(game.driver().state().effects, Contains("Stage_3_2_1_SE"));
+    game->answer(1);
+    EXPECT_THAT(game.driver().state().effects, Not(Contains("Stage_3_2_1_SE")));
+    EXPECT_FALSE(game.art("juwaki2").visible);
+    game->wait(48);
+    EXPECT_TRUE(isSeen(game.art("juwaki2")) && !isSeen(game.art("juwaki1")));
+}
+
+TEST(Chapter3_5, TheResultWaitsForTheFigureToDrop) {
+    Game game({{3, 5}});
+    game->clearChapter();
+    EXPECT_TRUE(isSeen(game.art("merisan")));
+    EXPECT_EQ(game.art("merisan").y, 0);
+    EXPECT_EQ(game.art("sen1").currentFrame(), 2);
+}
+
+TEST(Chapter10_5, TheAnswerComesOnlyAfterAWaitThatAPopUpProlongs) {
+    Game game({{10, 5}});
+    game->readToQuestion();
+    game->open("settingButton", "Config");
+    game->wait(200);
+    game->close("back_btn", "Config");
+    game->wait(60);
+    EXPECT_FALSE(game.driver().find("item1C"));
+    game->wait(40);
+    EXPECT_TRUE(game.driver().find("item1C"));
+}
+
+TEST(Chapter12_4, OnlyTheFirstPhraseOpensAndOffersTheExtraChapter) {
+    Game game({{12, 4}});
+    const auto chooseAndRestart = [&](int phrase) {
+        game->readToQuestion();
+        game->answer(phrase);
+        game->readToVerdict();
+        game->wait(150);
+        EXPECT_EQ(game.driver().find("toNextButton").has_value(), phrase == 1);
+        game.restart({{12, 4}});
+        return game.context().pro.stageState(12).getChapterState(5).isPlayable();
+    };
+    EXPECT_FALSE(chooseAndRestart(2));
+    EXPECT_TRUE(chooseAndRestart(1));
+    EXPECT_TRUE(chooseAndRestart(2));
+}
+
+TEST(RoutedPhrases, EachLeadsToItsOwnLabel) {
+    const std::tuple<int, int, int, const char*> routes[] = {
+        {13, 3, 1, "Answer3"}, {13, 3, 2, "Answer1"},      {17, 2, 2, "Answer1"}, {17, 3, 3, "Answer2"},
+        {20, 2, 2, "Answer2"}, {21, 3, 1, "SelectWindow"}, {21, 3, 2, "Answer1"}, {4, 4, 2, "Answer2"}};
+    for (const auto& [story, chapter, phrase, label] : routes) {
+        Game game({{story, chapter}});
+        game->readToQuestion();
+        game->answer(phrase);
+        game->readToVerdict();
+        EXPECT_EQ(game.driver().state().phase, label) << story << "-" << chapter;
+    }
+}
+
+TEST(Chapter22_2, ASkipLeavesTheCameraAtRest) {
+    Game game({{22, 2}});
+    game->readToQuestion();
+    game.restart({{22, 2}});
+    game->tap("skipButton");
+    const Clip& camera = game.art("camera");
+    EXPECT_TRUE(isSeen(camera) && camera.currentFrame() == 3 && camera.x == 320);
+}
+
+TEST(Chapter22_4, TheShutterTakesTheMarkersPlaceAndHoldsTheCard) {
+    Game game({{22, 4}});
+    game->readToQuestion();
+    game->answer(1);
+    EXPECT_THAT(game.driver().state().effects, Contains("shutter"));
+    EXPECT_FALSE(game.context().root.findChild("touchAnime")->visible || game->sees("ItemFindPop"));
+    game->wait(14);
+    EXPECT_TRUE(game->sees("ItemFindPop") && !game.art("cameraFlash").visible);
+}
+
+}  // namespace
+
+}  // namespace kuorimo::test

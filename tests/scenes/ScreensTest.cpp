@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include "support/Game.h"
+
+namespace kuorimo::test {
+namespace {
+
+using testing::Contains;
+
+/// Gives a save in which the tutorial is done, and goes to the story list.
+void goToList(Game& game) {
+    game.context().savedata.setTutorialFlag();
+    game.restart();
+    game->goTo("touchArea", "StageSelectScene");
+}
+
+/// Waits out the simulated video's load, asks for it and ends it with one of its buttons.
+void watchVideo(Game& game, const std::string& offerButton, const std::string& ending) {
+    game->until("a video", [&] { return game.context().ads.isReadyRewardedAd(); });
+    game->tapUntil(offerButton, [&] { return game.driver().find(ending).has_value(); });
+    game->tap(ending);
+    game->wait(30);
+}
+
+TEST(Screens, AWrongAnswerOffersAVideoForTheHintAndThenARetry) {
+    Game game({{5, 1}});
+    const auto hint = game.context().pro.story(5).getChapterData(1).hintText;
+    game->readToQuestion();
+    game->answer(0);
+    game->readToVerdict();
+    watchVideo(game, "cmDialog.hintButton", "視聴を中断した");
+    EXPECT_FALSE(game->reads(hint));
+    watchVideo(game, "cmDialog.hintButton", "最後まで視聴した");
+    EXPECT_TRUE(game->reads(hint));
+    game->goTo("hintDialog.cancelButton", "PlayScene");
+    EXPECT_EQ(game.driver().state().phase, "Question");
+
+    game.restart({{5, 1}});
+    game->readToQuestion();
+    game->open("hintButton", "HintPop");
+    game->wait(12);
+    EXPECT_TRUE(game->reads(hint));
+    game->close("hintDialog.cancelButton", "HintPop");
+    game->open("refrainButton", "Refrain");
+    EXPECT_TRUE(game->reads(game.context().pro.story(5).getChapterData(1).getLabelData("Story")->at(0).sentence));
+}
+
+TEST(Screens, WithoutAKeyALockedStoryOpensForAVideo) {
+    Game game;
+    goToList(game);
+    game->open("stage4Button", "Unlock");
+    game->open("cmDialog.yes_btn", "DougaNotifyPop");
+    game->close("failure_dialog.dialog.close_btn", "DougaNotifyPop");  // none has loaded yet
+    EXPECT_FALSE(game.context().pro.stageState(3).isPlayable());
+    watchVideo(game, "cmDialog.yes_btn", "最後まで視聴した");
+    EXPECT_FALSE(game->sees("Unlock"));
+    game.restart();
+    EXPECT_TRUE(game.context().pro.stageState(3).isPlayable());
+}
+
+TEST(Screens, ALockedChapterOrExplanationIsRefusedAndADragOpensNothing) {
+    Game game;
+    goToList(game);
+    game.driver().press({320, 700});
+    game.driver().move({320, 660});
+    game->wait(6);
+    game.driver().release({320, 660});
+    game->wait(2);
+    EXPECT_FALSE(game.driver().find("playButton"));
+
+    goToList(game);
+    game->tap("stage1Button");
+    game->tap("chapter2Button");
+    EXPECT_THAT(game.driver().state().effects, Contains("NGSE"));
+    game->goTo("playButton", "PlayScene");
+    EXPECT_EQ(game.driver().state().chapter, 1);
+
+    goToList(game);
+    game->goTo("detailButton", "DescriptListScene");
+    game->tap("list1");
+    EXPECT_FALSE(game->sees("DescriptionPop"));
+}
+
+TEST(Screens, TheSettingsKeepTheSoundSwitchAndHostTheOtherPopUps) {
+    Game game({{5, 2}});
+    game->open("settingButton", "Config");
+    game->wait(12);
+    game->tap("bgm_mc.btn");
+    game->tap("review_mc");
+    game->open("dialog.shareButton", "Share");
+    EXPECT_TRUE(game->reads("アプリ→https://"));
+    game->close("ok_btn", "Share");
+    game->open("line_mc", "LineFriend");
+    game->close("close_btn", "LineFriend");
+    game->goTo("stageSelectButton", "StageSelectScene");
+    game.restart();
+    const MySystem& settings = game.context().savedata.mysystem;
+    EXPECT_TRUE(settings.bgmNg() && settings.seNg() && settings.reviewFlg());
+}
+
+}  // namespace
+
+}  // namespace kuorimo::test
