@@ -45,6 +45,8 @@ const SaveValue& SaveValue::at(size_t index) const {
 
 SaveValue& SaveValue::grownTo(size_t index) {
     if (array() == nullptr) content = Array();
+    // What is put in may not fit a typed vector's code, and would then not read back.
+    vectorType.clear();
     auto& elements = std::get<Array>(content);
     if (elements.size() <= index) elements.resize(index + 1, 0);
     return elements[index];

@@ -73,6 +73,12 @@ TEST(SaveCodec, WritesTheFileFormat) {
     EXPECT_EQ(encodeValue(decodeValue({"true\nnull\n", "VB"})), (StoredValue{"true\nnull\n", "VB"}));
 }
 
+TEST(SaveCodec, ARowWrittenIntoAValueOfAnotherTypeReadsBack) {
+    auto value = decodeValue({"1\n", "VI"});
+    value.grownTo(3).grownTo(5) = 1;
+    EXPECT_EQ(decodeValue(encodeValue(value)).at(3).at(5).toInt(), 1);
+}
+
 TEST_F(SaveStoreTest, OnlyNullDeletesAndOnlyChangesAreWritten) {
     auto& so = restart();
     so.data = {{"kept", 5}, {"erased", 1}, {"nulled", 1}, {"grid", Array{Array{0, 4}}}};
