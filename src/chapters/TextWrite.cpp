@@ -22,8 +22,20 @@ TextWrite::TextWrite(TextField& field, int fps)
 
 void TextWrite::addText(std::string_view text) {
     if (!queue_.empty()) queue_ += U'\n';
-    for (const char32_t character : decodeUtf8(text))
+    const size_t start = queue_.size();
+    for (const char32_t character : decodeUtf8(text)) {
         queue_ += character == U'\r' || character == U'Θ' ? U'\n' : character;
+    }
+    styles_.resize(queue_.size());
+    for (const auto& [word, style] : colorWords_) {
+        for (size_t at = queue_.find(word, start); at != std::u32string::npos; at = queue_.find(word, at + 1)) {
+            std::fill_n(styles_.begin() + static_cast<ptrdiff_t>(at), word.size(), style);
+        }
+    }
+}
+
+void TextWrite::setColor(std::string_view word, const TextField::Style& style) {
+    colorWords_[decodeUtf8(word)] = style;
 }
 
 void TextWrite::writeStart() {
@@ -56,10 +68,10 @@ void TextWrite::takeLineBreak() {
 }
 
 void TextWrite::takeCharacter() {
-    const char32_t character = queue_[position_++];
+    const char32_t character = queue_[position_];
     // A character goes on an empty line even when it is wider than the field.
-    if (!lineIsOpen_ || field_.measure(lines_.back() + character) > field_.width() - kRightMargin) openLine();
-    lines_.back() += character;
+    if (!lineIsOpen_ || widthOf({lines_.back().begin, position_ + 1}) > field_.width() - kRightMargin) openLine();
+    lines_.back().end = ++position_;
     waitLimit_ = kDefaultWait + (extraWaits_.contains(character) ? extraWaits_.at(character) : 0);
 }
 
@@ -68,14 +80,22 @@ void TextWrite::openLine() {
         lines_.resize(visibleLines_);
         lines_.erase(lines_.begin());
     }
-    lines_.emplace_back();
+    lines_.push_back({position_, position_});
     lineIsOpen_ = true;
 }
 
+double TextWrite::widthOf(const Line& line) const {
+    double width = 0;
+    for (size_t i = line.begin; i < line.end; ++i) width += field_.measure({&queue_[i], 1}, styles_[i].size);
+    return width;
+}
+
 void TextWrite::show() {
-    std::u32string text;
-    for (const auto& line : lines_) text += line + (&line == &lines_.back() ? U"" : U"\n");
-    field_.setText(encodeUtf8(text));
+    field_.setText("");
+    for (const auto& line : lines_) {
+        if (&line != &lines_.front()) field_.appendText("\n", {});
+        for (size_t i = line.begin; i < line.end; ++i) field_.appendText(encodeUtf8({&queue_[i], 1}), styles_[i]);
+    }
 }
 
 void TextWrite::textAllWrite() {
@@ -91,6 +111,7 @@ void TextWrite::textAllSkip() {
 
 void TextWrite::clearText() {
     queue_.clear();
+    styles_.clear();
     lines_.clear();
     position_ = endCount_ = 0;
     started_ = ending_ = lineIsOpen_ = false;

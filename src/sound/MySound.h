@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "core/Core.h"
 #include "sound/SoundTable.h"
 
@@ -20,7 +22,11 @@ public:
     void setVolumeOff(bool off);
     void mute(bool muted);
     void changeMasterVol(double volume);
-    /// Notes the plays that have completed since the last call.
+    /// Glides between two shares of its volume over so long; a fade to silence ends with a stop.
+    void fade(double from, double to, double milliseconds);
+    /// Shapes its volume by straight lines between points, each a position in milliseconds and a share of the volume.
+    void setEnvelope(std::map<double, double> points) { envelope_ = std::move(points); }
+    /// Notes the plays that have completed since the last call, and follows the fade and the envelope.
     void update();
 
     bool isPlay() const { return playback_ != nullptr; }
@@ -30,6 +36,7 @@ public:
 
 private:
     bool start(double fromMs);
+    void countPlays();
     double gain() const;
     void applyGain();
 
@@ -37,6 +44,8 @@ private:
     SoundEntry entry_;
     std::unique_ptr<Playback> playback_;
     std::optional<double> chudanPositionMs_;
+    /// The fade's points are times on the clock.
+    std::map<double, double> fade_, envelope_;
     /// Plays completed in this run, and those among them by the current playback.
     int loopCount_ = 0, playbackLoops_ = 0;
     double masterVol_ = 1, lastPlayTime_ = 0;

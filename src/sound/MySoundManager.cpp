@@ -17,7 +17,13 @@ MySoundManager::MySoundManager(const Core& core, MySqlLite& so) : core_(core), s
         for (const char* key : {"masterVolIni", "bgmVol", "seVol"}) so.data[key] = 1;
         so.flush();
     }
-    core.runtime.enterFrame.connect(*this, [this] { forEachSound(&MySound::update); });
+    core.runtime.enterFrame.connect(*this, [this] { update(); });
+}
+
+void MySoundManager::update() {
+    forEachSound(&MySound::update);
+    if (currentBGM_.empty()) return;
+    if (const auto& track = music_.at(currentBGM_); !track.isPlay() && !track.isChudan()) currentBGM_.clear();
 }
 
 void MySoundManager::add(Sounds& sounds, SoundEntry entry) {
@@ -34,6 +40,16 @@ void MySoundManager::playBGM(const std::string& name) {
 
 void MySoundManager::stopBGM() {
     if (!isSuspended() && !currentBGM_.empty()) music_.at(std::exchange(currentBGM_, ""))._stop();
+}
+
+void MySoundManager::playFadeBGM(const std::string& name, double milliseconds) {
+    if (name == currentBGM_) return;
+    playBGM(name);
+    if (name == currentBGM_) music_.at(name).fade(0, 1, milliseconds);
+}
+
+void MySoundManager::stopFadeBGM(double milliseconds) {
+    if (!isSuspended() && !currentBGM_.empty()) music_.at(currentBGM_).fade(1, 0, milliseconds);
 }
 
 void MySoundManager::playSE(const std::string& name) {
@@ -86,6 +102,13 @@ void MySoundManager::setOff(Sounds& sounds, bool off) {
 
 void MySoundManager::setMuted(bool muted) {
     forEachSound([muted](MySound& sound) { sound.mute(muted); });
+}
+
+void MySoundManager::setMasterVolume(const std::string& key, double volume) {
+    so_.data[key] = std::clamp(std::trunc(volume * 100) / 100, 0.0, 1.0);
+    changeMasterVol();
+    delayedSave_.cancel();
+    delayedSave_ = core_.runtime.timers.after(*this, 1000, [this] { so_.flush(); });
 }
 
 void MySoundManager::changeMasterVol() {

@@ -23,6 +23,8 @@ public:
     /// Asking for the current music does not restart it.
     void playBGM(const std::string& name);
     void stopBGM();
+    void playFadeBGM(const std::string& name, double milliseconds);
+    void stopFadeBGM(double milliseconds);
     void playSE(const std::string& name);
     void stopSE(const std::string& name);
     void stopSEAll();
@@ -37,6 +39,9 @@ public:
     void setSEOff(bool off) { setOff(effects_, off); }
     void mute() { setMuted(true); }
     void unMute() { setMuted(false); }
+    /// The master volumes, from 0 to 1. They are saved a second after the last change.
+    void setBgmVol(double volume) { setMasterVolume("bgmVol", volume); }
+    void setSeVol(double volume) { setMasterVolume("seVol", volume); }
     /// Applies the saved master volumes.
     void changeMasterVol();
     /// Forgets the sounds that are not playing, interrupted ones included.
@@ -53,6 +58,8 @@ private:
     void add(Sounds& sounds, SoundEntry entry);
     void setOff(Sounds& sounds, bool off);
     void setMuted(bool muted);
+    void setMasterVolume(const std::string& key, double volume);
+    void update();
     void forEachSound(const std::function<void(MySound&)>& act);
 
     const Core& core_;
@@ -61,6 +68,7 @@ private:
     std::string currentBGM_;
     std::vector<std::string> recentEffects_;
     std::set<Source> musicHolds_, effectHolds_;
+    Timer delayedSave_;
 };
 
 }  // namespace kuorimo

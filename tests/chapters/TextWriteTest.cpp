@@ -36,6 +36,13 @@ TEST_F(TextWriteTest, WrapsScrollsAndKeepsBlankRows) {
     EXPECT_EQ(field.text(), "一二三四\n五六七八\n九");
 }
 
+TEST_F(TextWriteTest, AColourWordIsMeasuredAtItsOwnSize) {
+    writer.setColor("赤い", {0xFF0000, 40});
+    type("赤い紙、青い紙");
+    EXPECT_EQ(field.text(), "赤い\n紙、青い\n紙");
+    EXPECT_EQ(field.textWidth(), 80);
+}
+
 TEST_F(TextWriteTest, ACharacterWiderThanTheFieldStillEnds) {
     field.setSize(5, 3 * 28);
     type("あい");

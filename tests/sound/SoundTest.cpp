@@ -114,6 +114,36 @@ TEST_F(SoundTest, GainGoesAboveOneAndEachSilenceHoldsByItself) {
     EXPECT_GT(loudness(listen(0.5)), 1e-3);
 }
 
+TEST_F(SoundTest, FadesEnvelopesAndTheMasterVolumeShapeTheGain) {
+    double positionMs = 0;
+    const auto gainNow = [&](const char* asset) {
+        listen(0.1);
+        const double gain = loudness(listen(0.4)) / loudness(decode(asset, positionMs + 100, kRate * 4 / 10));
+        positionMs += 500;
+        return gain;
+    };
+    sound.playFadeBGM(BGM_AMBIENT_RAIN, 1000);
+    rig.frames(12);
+    const double halfway = gainNow("AmbientRain");
+    rig.frames(24);
+    const double full = gainNow("AmbientRain");
+    EXPECT_NEAR(halfway / full, 0.5, 0.03);
+    sound.setBgmVol(0.259);
+    EXPECT_NEAR(gainNow("AmbientRain") / full, 0.25, 0.02);
+    sound.stopFadeBGM(500);
+    rig.frames(25);
+    EXPECT_EQ(sound.soundingMusic(), "");
+    EXPECT_EQ(OneSQL(rig.core).getLocal("kuo").get("bgmVol").toText(), "0.25");
+
+    MySound rain(rig.core, {"rain", "AmbientRain", 0, 1, 1});
+    rain.setEnvelope({{0, 0}, {2000, 1}});
+    rain._play();
+    listen(1);
+    rain.update();
+    positionMs = 1000;
+    EXPECT_NEAR(gainNow("AmbientRain") / full, 0.5, 0.03);
+}
+
 TEST_F(SoundTest, ASixthEffectStopsTheOldestAndSuspensionIgnoresRequests) {
     for (const char* name : {"mobileringtone", "warai", "steam", "escape", "kisimi", "sudden"}) {
         sound.playSE(name);

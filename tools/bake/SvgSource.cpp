@@ -39,7 +39,7 @@ std::string prefixSelectors(std::string_view css, const std::string& prefix) {
 
 std::string prefixWords(std::string_view words, const std::string& prefix) {
     std::string renamed;
-    for (const auto& word : split(words, " ")) renamed += (renamed.empty() ? "" : " ") + prefix + word;
+    for (const auto& word : split(words, " ")) renamed.append(renamed.empty() ? "" : " ").append(prefix).append(word);
     return renamed;
 }
 

@@ -1,6 +1,6 @@
 #include "drive/Inspect.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace kuorimo {
 namespace {
@@ -61,7 +61,8 @@ void forEachShowing(DisplayObject& root, const std::function<void(DisplayObject&
 std::optional<Point> findTapPoint(Runtime& runtime, const std::string& name) {
     std::vector<DisplayObject*> objects;
     forEachShowing(runtime.screen(), [&](DisplayObject& object) { objects.push_back(&object); });
-    for (auto* object : objects | std::views::reverse) {
+    std::reverse(objects.begin(), objects.end());
+    for (auto* object : objects) {
         std::optional<Point> point;
         if (!object->name.empty() && pathOf(*object).ends_with("." + name)) point = pointReaching(runtime, *object);
         if (!point && std::ranges::count(object->texts(), name) > 0) point = pointOnWords(runtime, *object);

@@ -22,7 +22,8 @@ bool syncToDisk(const fs::path& path) {
 
 }  // namespace
 
-LocalFiles::LocalFiles(Path package, Path storage) : package_(fs::absolute(package)), storage_(fs::absolute(storage)) {
+LocalFiles::LocalFiles(const Path& package, const Path& storage)
+    : package_(fs::absolute(package)), storage_(fs::absolute(storage)) {
     std::error_code error;
     if (!fs::is_directory(package_, error))
         throw std::runtime_error("there is no asset package at " + package_.string());

@@ -8,7 +8,7 @@ namespace kuorimo {
 class LocalFiles : public Files {
 public:
     /// Creates the storage folder; throws when either folder cannot be had.
-    LocalFiles(Path package, Path storage);
+    LocalFiles(const Path& package, const Path& storage);
 
     Path packageDirectory() const override { return package_; }
     Path storageDirectory() const override { return storage_; }
