@@ -33,6 +33,9 @@ kuorimo_bake(art ${PROJECT_SOURCE_DIR}/assets/art ${KUORIMO_PACKAGE_DIR})
 file(GLOB tables CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/textfile/*.txt)
 kuorimo_copy(tables ${KUORIMO_PACKAGE_DIR}/textfile ${tables})
 
+file(GLOB pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/pages/*)
+kuorimo_copy(pages ${KUORIMO_PACKAGE_DIR}/pages ${pages})
+
 find_file(KUORIMO_MINCHO BIZUDMincho-Regular.ttf PATHS /usr/share/fonts/truetype/bizud-mincho REQUIRED)
 find_file(KUORIMO_GOTHIC BIZUDGothic-Regular.ttf PATHS /usr/share/fonts/truetype/bizud-gothic REQUIRED)
 kuorimo_copy(fonts ${KUORIMO_PACKAGE_DIR}/fonts ${KUORIMO_MINCHO} ${KUORIMO_GOTHIC})
@@ -47,4 +50,4 @@ add_custom_command(OUTPUT ${master} COMMAND ${KUORIMO_SQLITE} ${master} "PRAGMA 
 include(${CMAKE_CURRENT_LIST_DIR}/Sounds.cmake)
 
 add_custom_target(assets ALL DEPENDS ${master})
-add_dependencies(assets art tables fonts sounds)
+add_dependencies(assets art tables pages fonts sounds)

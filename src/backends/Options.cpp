@@ -17,6 +17,11 @@ void addOptions(CLI::App& app, Options& options) {
     app.add_option("--push-host", options.servers.pushHost, "Host, and port, of the push server");
     app.add_option("--web-site", options.servers.webSite, "Host of the web site with the privacy policy");
     app.add_option("--ca-file", options.caFile, "A certificate to trust for those hosts")->check(CLI::ExistingFile);
+    app.add_option("--click-tracker", options.servers.clickTracker,
+                   "House-ad links to a host that holds this text stay in the ad");
+    // Not an option, which anyone could read in the list of processes.
+    if (const char* key = std::getenv("KUORIMO_ATTRIBUTION_KEY")) options.servers.attributionKey = key;
+    app.footer("The attribution key is read from the environment variable KUORIMO_ATTRIBUTION_KEY.");
 }
 
 std::optional<int> parseCommandLine(CLI::App& app, int argc, char** argv) {

@@ -15,9 +15,14 @@ Session::Session(Options options, const Clock& clock, Clipboard& clipboard, Audi
       device_(deviceProfile(options_.device)),
       files_(packageDirectoryOf(options_), dataDirectoryOf(options_)),
       fonts_(files_.packageDirectory() / "fonts"),
-      http_(options_.caFile),
+      network_(options_.caFile),
+      gateway_(options_.servers, files_.packageDirectory() / "pages", network_, browser_),
       runtime_(clock, fonts_, files_, device_, options_.seed.value_or(std::random_device()())),
-      platform_{clock, files_, http_, browser_, clipboard, audio, webViews_, {}, device_, options_.servers},
+      webViews_(runtime_, gateway_),
+      phone_(options_.device == "desktop" ? nullptr : std::make_unique<SimulatedPhone>(runtime_, files_, device_)),
+      platform_{clock,     files_,          gateway_,  gateway_,
+                clipboard, audio,           webViews_, phone_ ? phone_->services() : Phone{},
+                device_,   options_.servers},
       game_(std::make_unique<Main>(runtime_, platform_, options_.play)) {}
 
 Session::~Session() {
@@ -27,14 +32,14 @@ Session::~Session() {
 }
 
 void Session::update() {
-    http_.poll();
+    gateway_.poll();
     runtime_.update();
     platform_.audio.update();
 }
 
 std::optional<double> Session::nextUpdateMs() {
     const auto due = runtime_.nextUpdateMs();
-    if (!http_.isBusy()) return due;
+    if (!gateway_.isBusy()) return due;
     const double poll = runtime_.clock.elapsedMs() + kNetworkPollMs;
     return std::min(due.value_or(poll), poll);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "backends/NoWebViews.h"
 #include "backends/Options.h"
 #include "backends/desktop/CurlHttp.h"
+#include "backends/desktop/HtmlWebViews.h"
 #include "backends/desktop/LocalFiles.h"
 #include "backends/desktop/SystemBrowser.h"
 #include "backends/desktop/TtfFonts.h"
+#include "backends/local_server/Gateway.h"
+#include "backends/phone/SimulatedPhone.h"
 #include "platform/Platform.h"
 #include "runtime/Runtime.h"
 
@@ -23,6 +25,10 @@ public:
 
     Runtime& runtime() { return runtime_; }
     TtfFonts& fonts() { return fonts_; }
+    /// Null on the desktop.
+    SimulatedPhone* phone() { return phone_.get(); }
+    /// Whether a real server has yet to answer.
+    bool isWaitingForNetwork() const { return network_.isBusy(); }
 
     /// Delivers network replies and runs whatever is due.
     void update();
@@ -36,10 +42,12 @@ private:
     const DeviceFacts device_;
     LocalFiles files_;
     TtfFonts fonts_;
-    CurlHttp http_;
+    CurlHttp network_;
     SystemBrowser browser_;
+    Gateway gateway_;
     Runtime runtime_;
-    NoWebViews webViews_;
+    HtmlWebViews webViews_;
+    std::unique_ptr<SimulatedPhone> phone_;
     Platform platform_;
     std::unique_ptr<Main> game_;
 };

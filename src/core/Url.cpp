@@ -74,6 +74,18 @@ std::optional<Parts> parse(std::string_view url) {
                  std::string(url.substr(url.empty() ? 0 : 1))};
 }
 
+std::string resolve(const std::string& base, const std::string& link) {
+    const auto page = parse(base);
+    const bool hasScheme = link.find(':') < link.find_first_of("/?#");
+    if (!page || hasScheme) return link;
+    const auto scheme = base.substr(0, base.find("//"));
+    if (link.starts_with("//")) return scheme + link;
+    if (link.empty() || link.starts_with('#')) return base;
+    const auto site = scheme + "//" + page->host, path = page->path.empty() ? "/" : page->path;
+    if (link.starts_with('/')) return site + link;
+    return site + (link.starts_with('?') ? path : path.substr(0, path.rfind('/') + 1)) + link;
+}
+
 std::string https(std::string_view host, std::string_view path, const Query& query) {
     return fmt::format("https://{}{}{}{}", host, path, query.empty() ? "" : "?", encodeForm(query));
 }

@@ -25,6 +25,9 @@ struct Parts {
 };
 /// Nothing for any other kind of address.
 std::optional<Parts> parse(std::string_view url);
+/// The address that a link on the page at `base` leads to.
+std::string resolve(const std::string& base, const std::string& link);
+
 /// "https://host/path?query".
 std::string https(std::string_view host, std::string_view path, const Query& query = {});
 

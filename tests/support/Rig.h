@@ -1,9 +1,9 @@
 #pragma once
 
 #include "backends/MemoryClipboard.h"
-#include "backends/NoWebViews.h"
 #include "backends/SilentAudio.h"
 #include "backends/VirtualClock.h"
+#include "backends/desktop/HtmlWebViews.h"
 #include "backends/desktop/LocalFiles.h"
 #include "backends/desktop/TtfFonts.h"
 #include "core/Core.h"
@@ -50,7 +50,7 @@ struct Rig : AppControl {
     ServerSettings servers;
     Runtime runtime;
     SilentAudio silence{clock};
-    NoWebViews webViews;
+    HtmlWebViews webViews{runtime, http};
     Platform platform;
     Device device{facts};
     RunState state;

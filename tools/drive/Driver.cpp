@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <sstream>
+#include <thread>
 
 #include "backends/desktop/SystemClock.h"
 #include "drive/Inspect.h"
@@ -18,6 +19,17 @@ bool parse(const std::string& text, Numbers&... numbers) {
     std::string extra;
     return (words >> ... >> numbers) && !(words >> extra);
 }
+
+/// Holds the virtual clock back while a real server is at work, or every request would time out.
+struct PacedSession {
+    Session& session;
+
+    std::optional<double> nextUpdateMs() { return session.nextUpdateMs(); }
+    void update() {
+        if (session.isWaitingForNetwork()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        session.update();
+    }
+};
 
 json error(const std::string& text) {
     return {{"error", text}};
@@ -63,7 +75,8 @@ json Driver::execute(const std::string& line) {
 }
 
 void Driver::frames(int count) {
-    clock_.run(session_, count * 1000.0 / Runtime::kFrameRate);
+    PacedSession paced{session_};
+    clock_.run(paced, count * 1000.0 / Runtime::kFrameRate);
 }
 
 void Driver::press(Point point) {
