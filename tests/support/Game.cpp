@@ -13,6 +13,12 @@ Game::Game(std::optional<Main::Chapter> chapter, const std::string& device, Audi
     restart(chapter);
 }
 
+Game::Game(Options given) : options(std::move(given)) {
+    options.dataDir = folder.path();
+    options.seed = 1;
+    restart();
+}
+
 void Game::restart(std::optional<Main::Chapter> chapter) {
     if (driver_) driver_->close();
     options.play = chapter;

@@ -13,6 +13,8 @@ public:
     explicit Game(std::optional<Main::Chapter> chapter = {}, const std::string& device = "desktop",
                   Audio* audio = nullptr);
 
+    /// Starts on the title with these options, but its own folder and seed.
+    explicit Game(Options given);
     void restart(std::optional<Main::Chapter> chapter = {});
 
     Driver& driver() { return *driver_; }
@@ -25,7 +27,7 @@ public:
     Options options;
 
 private:
-    Audio* audio_;
+    Audio* audio_ = nullptr;
     std::optional<Driver> driver_;
     std::optional<Player> player_;
 };

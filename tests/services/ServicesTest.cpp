@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "services/MyShare.h"
+#include "services/analytics/MyAnalytics.h"
+#include "services/attribution/MyTenjin.h"
+#include "services/attribution/MyTenjinConversionMap.h"
+#include "services/notifications/MyNotifications.h"
+#include "services/notifications/MyPushNotifications.h"
+#include "support/PhoneRig.h"
+
+namespace kuorimo::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+struct Services : testing::Test, PhoneRig {
+    std::string saved(const std::string& key) { return OneSQL(core).getLocal("kuo").get(key).toText(); }
+    /// Starts the push service as a launch does, and answers the address of its upload, if it makes one.
+    std::string launchPush(bool serverAccepts) {
+        http = {};
+        MyPushNotifications push(core, so);
+        push.registerDevice([] {});
+        frames(2);
+        serverAccepts ? http.answer("firebase_token", "ok") : http.fail("firebase_token", 500);
+        return http.requests.empty() ? "" : http.requests.back().url;
+    }
+};
+
+TEST_F(Services, TheGameIsSuspendedOnlyWhileTheShareSheetIsOpen) {
+    MyShare share(core);
+    for (const char* button : {"allow", "deny"}) {
+        share.shareStrImage("こんばんは", nullptr);
+        EXPECT_TRUE(state.chudanFlg);
+        EXPECT_THAT(visibleTexts(runtime), Contains("こんばんは"));
+        tap(button);
+        EXPECT_FALSE(state.chudanFlg);
+    }
+    phone.outcomes.shareSheetRefused = true;
+    share.shareStrImage("こんばんは", nullptr);
+    EXPECT_FALSE(state.chudanFlg);
+}
+
+TEST_F(Services, EventsGoOutInOrderAndASentOneLeavesTheSavedQueue) {
+    so.data["System.SendWaitingEvents"] = "#F001B,bad&name=1,*once,*once";
+    MyAnalytics analytics(core, so);
+    analytics.sendEvent("RV_Hint");
+    analytics.sendEvent("no spaces");
+    frames(2);
+    analytics.onDeactivate();
+    EXPECT_EQ(saved("System.SendWaitingEvents"), "#F001B,*once,*once,RV-Hint");
+    analytics.onActivate();
+
+    for (const auto& [sent, left] :
+         {std::pair{"Stage-First-001-Begin", "*once,*once,RV-Hint"}, {"once", "*once,RV-Hint"}, {"RV-Hint", ""}}) {
+        frames(3);
+        ASSERT_TRUE(http.answer(std::string("prefix=") + sent, "ok")) << sent;
+        EXPECT_EQ(saved("System.SendWaitingEvents"), left);
+    }
+}
+
+TEST_F(Services, APushTokenIsUploadedUntilAcceptedAndThenWeekly) {
+    constexpr int64_t kDayMs = 24 * 60 * 60 * 1000;
+    phone.remember("token", "a&b=c d");
+    EXPECT_THAT(launchPush(true), HasSubstr("os=ios&env=production&token=a%26b%3Dc%20d&rnd="));
+    EXPECT_EQ(launchPush(true), "");
+
+    phone.remember("token", "changed");
+    EXPECT_THAT(launchPush(false), HasSubstr("token=changed&old_token=a%26b"));
+    EXPECT_THAT(launchPush(true), HasSubstr("token=changed"));
+
+    for (const auto& [sentAt, due] : {std::pair<SaveValue, bool>{clock.epochMs() - 6 * kDayMs, false},
+                                      {clock.epochMs() - 7 * kDayMs, true},
+                                      {"yesterday", true}}) {
+        so.data["System.FCMTokenSentAt"] = sentAt;
+        EXPECT_EQ(!launchPush(true).empty(), due) << sentAt.toText();
+    }
+}
+
+TEST_F(Services, ALocalNotificationNeedsPermissionAndSoundParameters) {
+    MyAnalytics analytics(core, so);
+    MyNotifications notifications(core, analytics);
+    notifications.initialize();
+    phone.journal.clear();
+    notifications.reserveNotification("unasked", "text", 60);
+    phone.remember("push", "allowed");
+    notifications.reserveNotification("overdue", "text", 0);
+    notifications.reserveNotification("sound", "text", 60);
+    EXPECT_THAT(phone.journal, ElementsAre("notification in 60 s: sound"));
+}
+
+TEST_F(Services, AttributionNeedsTheServersSwitchAndADecision) {
+    for (const auto& [reply, starts] : {std::pair{"0", false}, {"", false}, {"1", true}}) {
+        MyTenjin tenjin(core, so);
+        http.answer("get_tenjin_stat.php", reply);
+        EXPECT_THAT(phone.journal, IsEmpty());
+        tenjin.setOptInOut(false);
+        EXPECT_EQ(!phone.journal.empty(), starts) << reply;
+    }
+    EXPECT_THAT(phone.journal, ElementsAre("ZKRTenjinSetup", "ZKRTenjinOptOut", "ZKRTenjinConnect",
+                                           "ZKRTenjinUpdatePostbackConversionValue 1 low"));
+}
+
+TEST_F(Services, RevenueThatIsNoNumberIsDroppedAndSuchATotalReadsAsZero) {
+    so.data["System.Tenjin.AdRevenue"] = "NaN";
+    MyTenjin tenjin(core, so);
+    for (const double dollars : {0.3, double{NAN}, double{INFINITY}}) tenjin.addAdRevenue(dollars);
+    EXPECT_EQ(saved("System.Tenjin.AdRevenue"), "0.3");
+    EXPECT_EQ(saved("System.Tenjin.CoarseValue"), "medium");
+}
+
+TEST(Attribution, RevenueMapsToConversionValues) {
+    for (const auto& [dollars, fine, coarse] : {std::tuple{0.015, 1, "low"},
+                                                {0.2999, 25, "low"},
+                                                {0.30, 26, "medium"},
+                                                {0.70, 56, "high"},
+                                                {9.0, 63, "high"}}) {
+        EXPECT_EQ(MyTenjinConversionMap::ConvertLtvToConversionValue(dollars), fine) << dollars;
+        EXPECT_EQ(MyTenjinConversionMap::ConvertLtvToCoarseValue(dollars), coarse) << dollars;
+    }
+}
+
+}  // namespace
+
+}  // namespace kuorimo::test
