@@ -57,7 +57,7 @@ TEST(App, AFirstStartWritesItsDefaultsAndABackup) {
 }
 
 TEST(App, FifteenMinutesAwayLeadBackToTheTitleAndFewerDoNot) {
-    Game game({{5, 2}});
+    Game game(Main::Chapter{5, 2});
     const auto leaveFor = [&](int frames) {
         game->wait(kMinute / 6);
         game.driver().suspend();
@@ -75,7 +75,7 @@ TEST(App, FifteenMinutesAwayLeadBackToTheTitleAndFewerDoNot) {
 }
 
 TEST(App, TheGamesOwnSuspensionIgnoresTheWindowAndTheTime) {
-    Game game({{5, 2}});
+    Game game(Main::Chapter{5, 2});
     game.context().app.deactivate();
     game.driver().suspend();
     game.driver().frames(20 * kMinute);

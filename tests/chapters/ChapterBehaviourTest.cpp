@@ -13,7 +13,7 @@ bool isSeen(const Clip& part) {
 }
 
 TEST(Reading, HoldingHurriesTheTextButOnlyATapTurnsThePage) {
-    Game game({{5, 2}});
+    Game game(Main::Chapter{5, 2});
     const auto& rows = *game.context().pro.story(5).getChapterData(2).getLabelData("Story");
     game->wait(24);
     game.driver().press({320, 500});
@@ -29,7 +29,7 @@ TEST(Reading, HoldingHurriesTheTextButOnlyATapTurnsThePage) {
 }
 
 TEST(Chapter3_2, ThePhoneStopsAtTheTapAndTheReceiverIsLiftedAfterTheMarker) {
-    Game game({{3, 2}});
+    Game game(Main::Chapter{3, 2});
     game->readToQuestion();
     EXPECT_THAT(game.driver().state().effects, Contains("Stage_3_2_1_SE"));
     game->answer(1);
@@ -40,7 +40,7 @@ TEST(Chapter3_2, ThePhoneStopsAtTheTapAndTheReceiverIsLiftedAfterTheMarker) {
 }
 
 TEST(Chapter3_5, TheResultWaitsForTheFigureToDrop) {
-    Game game({{3, 5}});
+    Game game(Main::Chapter{3, 5});
     game->clearChapter();
     EXPECT_TRUE(isSeen(game.art("merisan")));
     EXPECT_EQ(game.art("merisan").y, 0);
@@ -48,7 +48,7 @@ TEST(Chapter3_5, TheResultWaitsForTheFigureToDrop) {
 }
 
 TEST(Chapter10_5, TheAnswerComesOnlyAfterAWaitThatAPopUpProlongs) {
-    Game game({{10, 5}});
+    Game game(Main::Chapter{10, 5});
     game->readToQuestion();
     game->open("settingButton", "Config");
     game->wait(200);
@@ -60,7 +60,7 @@ TEST(Chapter10_5, TheAnswerComesOnlyAfterAWaitThatAPopUpProlongs) {
 }
 
 TEST(Chapter12_4, OnlyTheFirstPhraseOpensAndOffersTheExtraChapter) {
-    Game game({{12, 4}});
+    Game game(Main::Chapter{12, 4});
     const auto chooseAndRestart = [&](int phrase) {
         game->readToQuestion();
         game->answer(phrase);
@@ -80,7 +80,7 @@ TEST(RoutedPhrases, EachLeadsToItsOwnLabel) {
         {13, 3, 1, "Answer3"}, {13, 3, 2, "Answer1"},      {17, 2, 2, "Answer1"}, {17, 3, 3, "Answer2"},
         {20, 2, 2, "Answer2"}, {21, 3, 1, "SelectWindow"}, {21, 3, 2, "Answer1"}, {4, 4, 2, "Answer2"}};
     for (const auto& [story, chapter, phrase, label] : routes) {
-        Game game({{story, chapter}});
+        Game game(Main::Chapter{story, chapter});
         game->readToQuestion();
         game->answer(phrase);
         game->readToVerdict();
@@ -89,7 +89,7 @@ TEST(RoutedPhrases, EachLeadsToItsOwnLabel) {
 }
 
 TEST(Chapter22_2, ASkipLeavesTheCameraAtRest) {
-    Game game({{22, 2}});
+    Game game(Main::Chapter{22, 2});
     game->readToQuestion();
     game.restart({{22, 2}});
     game->tap("skipButton");
@@ -98,7 +98,7 @@ TEST(Chapter22_2, ASkipLeavesTheCameraAtRest) {
 }
 
 TEST(Chapter22_4, TheShutterTakesTheMarkersPlaceAndHoldsTheCard) {
-    Game game({{22, 4}});
+    Game game(Main::Chapter{22, 4});
     game->readToQuestion();
     game->answer(1);
     EXPECT_THAT(game.driver().state().effects, Contains("shutter"));

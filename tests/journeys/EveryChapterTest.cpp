@@ -31,7 +31,7 @@ struct EveryChapterTest : testing::TestWithParam<ChapterPlan> {
     }
 
     const ChapterPlan& plan = GetParam();
-    Game game{{{plan.story, plan.chapter}}};
+    Game game{Main::Chapter{plan.story, plan.chapter}};
 };
 
 TEST_P(EveryChapterTest, AWrongAnswerFailsAndTheRetryClears) {

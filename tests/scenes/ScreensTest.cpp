@@ -23,7 +23,7 @@ void watchVideo(Game& game, const std::string& offerButton, const std::string& e
 }
 
 TEST(Screens, AWrongAnswerOffersAVideoForTheHintAndThenARetry) {
-    Game game({{5, 1}});
+    Game game(Main::Chapter{5, 1});
     const auto hint = game.context().pro.story(5).getChapterData(1).hintText;
     game->readToQuestion();
     game->answer(0);
@@ -82,7 +82,7 @@ TEST(Screens, ALockedChapterOrExplanationIsRefusedAndADragOpensNothing) {
 }
 
 TEST(Screens, TheSettingsKeepTheSoundSwitchAndHostTheOtherPopUps) {
-    Game game({{5, 2}});
+    Game game(Main::Chapter{5, 2});
     game->open("settingButton", "Config");
     game->wait(12);
     game->tap("bgm_mc.btn");

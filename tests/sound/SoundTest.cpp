@@ -157,7 +157,7 @@ TEST_F(SoundTest, ASixthEffectStopsTheOldestAndSuspensionIgnoresRequests) {
 
 TEST(ChapterSound, TheCuesOfAChapterSoundInTheOrderOfItsRows) {
     const auto audio = OpenAlAudio::openLoopback();
-    Game game({{6, 5}}, "desktop", audio.get());
+    Game game(Main::Chapter{6, 5}, "desktop", audio.get());
     game.context().sound.setBGMOff(true);
     std::vector<std::string> heard;
     std::map<std::string, double> loudest;

@@ -55,7 +55,7 @@ TEST_F(BakeTest, ASymbolIsBakedAgainOnlyWhenItOrWhatItBorrowsChanged) {
 
 TEST(Driver, AnswersEveryCommandWithOneValue) {
     using nlohmann::json;
-    Game game({{5, 2}});
+    Game game(Main::Chapter{5, 2});
     Driver& driver = game.driver();
     for (const char* bad : {"", "dance", "tap 1", "tap 1 2 3", "frames -1", "find"})
         EXPECT_TRUE(driver.execute(bad).contains("error")) << bad;
