@@ -40,20 +40,20 @@ TEST(OptIn, EachPhoneAsksItsQuestionsInOrderAndOnlyOnce) {
     const struct {
         const char *device, *button;
         Names questions;
-        bool adsMayStart;
-    } cases[] = {{"iphone", "allow", {"push", "tracking", "consent"}, true},
-                 {"iphone", "deny", {"push", "tracking"}, false},
-                 {"android", "allow", {"push", "consent"}, true},
-                 {"android", "deny", {"push", "consent"}, true}};
-    for (const auto& [device, button, questions, adsMayStart] : cases) {
+    } cases[] = {{"iphone", "allow", {"push", "tracking", "consent"}},
+                 {"iphone", "deny", {"push", "tracking"}},
+                 {"android", "allow", {"push", "consent"}},
+                 {"android", "deny", {"push", "consent"}}};
+    for (const auto& [device, button, questions] : cases) {
         SCOPED_TRACE(std::string(device) + " " + button);
         PhoneRig rig(device);
         {
             Chain first(rig);
             EXPECT_FALSE(rig.shows("allow"));
+            EXPECT_FALSE(first.ump.canRequestAds());
             EXPECT_EQ(first.answerAll(button), questions);
             EXPECT_TRUE(first.optIn.optInCompleted());
-            EXPECT_EQ(first.ump.canRequestAds(), adsMayStart);
+            EXPECT_TRUE(first.ump.canRequestAds());
         }
         SimulatedPhone nextDay(rig.runtime, rig.files, rig.facts);
         rig.platform.phone = nextDay.services();

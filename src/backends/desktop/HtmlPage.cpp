@@ -35,7 +35,7 @@ constexpr const char* kDefaultStyle = R"(
 constexpr int kLargestFont = 200;
 /// Japanese has no spaces: from here on, a line may break before any character but those that must not begin one.
 constexpr char32_t kFirstWideCharacter = 0x2E80;
-constexpr std::u32string_view kNeverFirst = U"、。」』）！？ー";
+constexpr std::u32string_view kNeverFirst = U"、。」』）！？ーっゃゅょッャュョ";
 
 uint32_t rgb(litehtml::web_color color) {
     return color.red << 16 | color.green << 8 | color.blue;

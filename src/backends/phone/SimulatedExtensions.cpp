@@ -74,7 +74,7 @@ public:
         if (name == "LoadConsentForm") report("consent_form_load", handset.outcomes.consentLoadError);
         if (name == "Show") show();
         if (name == "GetConsentStatus") return status();
-        if (name == "CanRequestAds") return isAnswered() || (refreshed_ && !handset.outcomes.consentRequired);
+        if (name == "CanRequestAds") return canRequestAds();
         if (name == "GetFormStatus") return refreshed_ ? 1 : 0;
         if (name == "IsConsentFormAvailable") return refreshed_;
         if (name == "GetPrivacyOptionsRequirementStatus") return 1;
@@ -83,6 +83,12 @@ public:
 
 private:
     bool isAnswered() const { return handset.answerTo("consent") != Authorisation::NotDetermined; }
+
+    /// A player who refuses tracking is never shown the form, and must still be able to watch a video for a hint.
+    bool canRequestAds() const {
+        const bool untracked = handset.answerTo("tracking") == Authorisation::Denied;
+        return isAnswered() || (refreshed_ && (untracked || !handset.outcomes.consentRequired));
+    }
 
     int status() const {
         constexpr int kUnknown = 0, kObtained = 3;

@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+
+#include "ads/mediation/AppLovinMax.h"
+#include "support/PhoneRig.h"
+
+namespace kuorimo::test {
+namespace {
+
+using testing::ElementsAre;
+using enum VideoAdResult;
+
+struct Mediation : PhoneRig {
+    using PhoneRig::PhoneRig;
+
+    void start() {
+        http.answer("get_max.php", "max_re_ios=r&max_in_ios=i&max_ban_ios=b&max_rec_ios=m&max_re_and=r&max_rec_and=m");
+        max.setup("identifier", true);
+        pass(6000);
+    }
+    void play(VideoAdKind kind) {
+        max.play(kind, [this](VideoAdResult result) { results.push_back(result); });
+    }
+    std::optional<Rect> boxOf(const std::string& name) {
+        std::optional<Rect> box;
+        forEachShowing(runtime.screen(), [&](DisplayObject& object) {
+            if (object.name == name) box = object.stageBounds();
+        });
+        return box;
+    }
+
+    bool adsAllowed = true;
+    AppLovinMax max{core, [this] { return adsAllowed; }};
+    std::vector<VideoAdResult> results;
+};
+
+TEST(Mediation, ARewardIsEarnedByWatchingByAClickOrAfterFifteenSeconds) {
+    const struct {
+        const char* button;
+        double afterMs;
+        bool clicked;
+        VideoAdResult result;
+    } cases[] = {{"watchVideo", 100, false, Finished},   {"stopVideo", 14'900, false, Canceled},
+                 {"stopVideo", 15'000, false, Finished}, {"stopVideo", 3000, true, Finished},
+                 {"failVideo", 2000, false, Failed},     {"failVideo", 20'000, false, Finished}};
+    Mediation rig;
+    rig.start();
+    for (const auto& [button, afterMs, clicked, result] : cases) {
+        rig.phone.outcomes.videoIsClicked = clicked;
+        rig.play(VideoAdKind::Rewarded);
+        rig.pass(afterMs);
+        rig.play(VideoAdKind::Interstitial);
+        rig.tap(button);
+        rig.pass(7000);
+        EXPECT_THAT(std::exchange(rig.results, {}), ElementsAre(Failed, result)) << button << afterMs;
+    }
+}
+
+TEST(Mediation, AFailedLoadIsRetriedUntilItSucceeds) {
+    Mediation rig;
+    rig.phone.outcomes.videoLoadFails = rig.phone.outcomes.viewLoadFails = true;
+    rig.start();
+    rig.pass(60'000);
+    rig.play(VideoAdKind::Rewarded);
+    EXPECT_THAT(rig.results, ElementsAre(Failed));
+    EXPECT_FALSE(rig.max.views().isReadyMRec());
+    rig.phone.outcomes.videoLoadFails = false;
+    rig.pass(22'000);
+    EXPECT_TRUE(rig.max.isReady(VideoAdKind::Rewarded));
+}
+
+TEST(Mediation, ARectangleWantedBeforeTheStartAppearsAtItsPlaceholder) {
+    for (const char* device : {"iphone", "android", "desktop"}) {
+        SCOPED_TRACE(device);
+        Mediation rig(device);
+        rig.max.views().showMRec({100, 600, 480, 400});
+        rig.start();
+        const auto box = rig.boxOf("Max_300x250");
+        ASSERT_TRUE(box);
+        EXPECT_NEAR(box->center().x, 340, 2);
+        EXPECT_NEAR(box->center().y, 800, 2);
+        EXPECT_NEAR(box->width, 480, 1);
+    }
+}
+
+TEST(Mediation, AnUnreadableListOfUnitsIsAskedForAgainButAnEmptyOneIsNot) {
+    for (const auto& [reply, requests] : {std::pair{"%zz", 2}, {"", 1}, {"&chd=0", 1}, {"other=1", 1}}) {
+        Mediation rig;
+        rig.http.answer("get_max.php", reply);
+        rig.max.setup("identifier", true);
+        rig.pass(6000);
+        EXPECT_EQ(rig.http.requests.size(), requests) << reply;
+        EXPECT_FALSE(rig.max.isReady(VideoAdKind::Rewarded));
+    }
+}
+
+TEST(Mediation, WhileAdsAreNotAllowedOnlyTheRewardedVideoLoads) {
+    Mediation rig;
+    rig.adsAllowed = false;
+    rig.start();
+    rig.max.views().showBanner();
+    EXPECT_FALSE(rig.boxOf("Max_320x50"));
+    EXPECT_FALSE(rig.max.views().isReadyMRec());
+    EXPECT_TRUE(rig.max.isReady(VideoAdKind::Rewarded));
+}
+
+}  // namespace
+
+}  // namespace kuorimo::test
