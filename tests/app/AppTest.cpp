@@ -110,7 +110,7 @@ TEST(App, BadInputEndsWithOneLineThatNamesItAndLeavesTheSaveAlone) {
         {"rm -r ../package", "no asset package"}};
     for (const auto& [damage, named] : cases) {
         fs::remove_all(package);
-        fs::copy(gamePackage(), package, fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        runCommand("cp --recursive --symbolic-link " + gamePackage().string() + " " + package.string());
         const auto [code, output] = runCommand("(cd " + package.string() + "; " + damage + "); echo frames 48 | " +
                                                program("kuorimo-drive").string() + " --play 5-1 --package " +
                                                package.string() + " --data-dir " + game.folder.path().string());
