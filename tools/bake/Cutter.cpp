@@ -170,10 +170,11 @@ void Cutter::flushLayer(Parent& parent) {
     if (!raster.cropToPaint()) return;
 
     const auto file = fmt::format("{}.webp", layerCount_++);
-    raster.writeWebp(folder_ / file);
     json layer{{"type", "layer"}, {"file", file}, {"mask", raster.tapMask()}, {"texts", textsOf(paint)}};
     describeBox(layer, raster.box(), parent.x, parent.y);
     parent.node["children"].push_back(layer);
+    raster.shrinkIfPlain();
+    raster.writeWebp(folder_ / file);
 }
 
 /// The layer's elements inside copies of their ancestors, with the whole file in `<defs>` for them to refer to.

@@ -70,6 +70,15 @@ bool Raster::cropToPaint() {
     return true;
 }
 
+void Raster::shrinkIfPlain() {
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            if (pixel(x, y) != pixel(0, 0)) return;
+        }
+    }
+    width_ = height_ = 1;
+}
+
 Box Raster::box() const {
     return {view_.x + left_ / scale_, view_.y + top_ / scale_, width_ / scale_, height_ / scale_};
 }

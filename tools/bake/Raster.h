@@ -19,6 +19,8 @@ public:
 
     /// Narrows the raster to what is painted; false when nothing is.
     bool cropToPaint();
+    /// Narrows a raster of one colour to a single pixel, which the game stretches: a veil then costs no memory.
+    void shrinkIfPlain();
     /// Where the raster lies in the SVG's coordinates.
     Box box() const;
     /// A coarse grid of where the paint is, as alternating runs of empty and painted cells.

@@ -1,6 +1,7 @@
 #include "backends/desktop/Textures.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 
@@ -10,6 +11,7 @@ namespace {
 // Of images that are not on the screen: two full pictures, enough for a scrolled list or a swapped background.
 constexpr int64_t kMostUnseenPixels = 4'000'000;
 constexpr size_t kMostGlyphs = 1000;
+constexpr int kLeastMappedBytes = 256 * 1024;
 
 sdl::Unique<SDL_Surface> decode(const BitmapData& bitmap) {
     if (bitmap.pixels.empty()) return sdl::own(IMG_Load(bitmap.file.c_str()), "cannot load " + bitmap.file.string());
@@ -27,6 +29,11 @@ sdl::Unique<SDL_Surface> whiten(SDL_Surface& source) {
 }
 
 }  // namespace
+
+Textures::Textures(SDL_Renderer& renderer, TtfFonts& fonts) : renderer_(renderer), fonts_(fonts) {
+    // Left alone, the allocator learns to keep picture-sized blocks on its heap, and never gives them back.
+    mallopt(M_MMAP_THRESHOLD, kLeastMappedBytes);
+}
 
 Textures::Texture Textures::upload(SDL_Surface* surface) const {
     if (surface == nullptr) return {};

@@ -19,7 +19,7 @@ public:
         uint64_t lastDrawing = 0;
     };
 
-    Textures(SDL_Renderer& renderer, TtfFonts& fonts) : renderer_(renderer), fonts_(fonts) {}
+    Textures(SDL_Renderer& renderer, TtfFonts& fonts);
 
     /// A silhouette is the image's shape in white. Throws when the image cannot be decoded.
     const Texture& bitmap(const BitmapDataPtr& bitmap, bool silhouette);
