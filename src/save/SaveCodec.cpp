@@ -1,17 +1,41 @@
 #include "save/SaveCodec.h"
 
+#include <fmt/format.h>
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 #include "core/Str.h"
 
 namespace kuorimo {
 namespace {
 
+/// The largest whole numbers that still fit a 64-bit integer.
+constexpr double kWholeLimit = 9.2e18;
+
+/// A whole number in decimal, whatever its size.
+std::optional<std::string> wholeText(const SaveValue& value) {
+    const auto* number = std::get_if<double>(&value.content);
+    if (number == nullptr || std::trunc(*number) != *number || std::abs(*number) >= kWholeLimit) return std::nullopt;
+    return fmt::format("{}", static_cast<int64_t>(*number));
+}
+
+/// Other numbers are stored as the TEXT column turns a real into text.
+std::string scalarText(const SaveValue& value) {
+    if (const auto whole = wholeText(value)) return *whole;
+    const auto* number = std::get_if<double>(&value.content);
+    if (number == nullptr) return value.toText();
+    const std::unique_ptr<char, decltype(&sqlite3_free)> text(sqlite3_mprintf("%!.15g", *number), sqlite3_free);
+    return text.get();
+}
+
 std::string elementText(const SaveValue& element) {
     if (element.isNull()) return "null";
     const auto* number = std::get_if<double>(&element.content);
-    const auto text = element.toText();
+    const auto text = wholeText(element).value_or(element.toText());
     return (number != nullptr && std::isnan(*number)) || text == "undefined" ? "" : text;
 }
 
@@ -41,7 +65,7 @@ SaveValue decodeElement(const std::string& text, const std::string& type) {
 
 StoredValue encodeValue(const SaveValue& value) {
     const auto* elements = value.array();
-    if (elements == nullptr) return {value.toText(), "P"};
+    if (elements == nullptr) return {scalarText(value), "P"};
     const bool nested = std::ranges::any_of(*elements, [](const SaveValue& e) { return e.array() != nullptr; });
     StoredValue stored{"", !value.vectorType.empty() ? value.vectorType : nested ? "AA" : "A"};
     for (const auto& element : *elements) stored.text += (nested ? rowText(element) : elementText(element)) + "\n";
