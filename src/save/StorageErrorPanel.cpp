@@ -30,8 +30,13 @@ void StorageErrorPanel::show(const std::string& message, const std::string& butt
     if (!buttonLabel.empty()) addButton(buttonLabel, text.bounds().bottom(), std::move(onPress));
 
     core_.root.bringToFront(*this);
+    // While the game is suspended it is not drawn, and whatever covers it then is covered again at the resume.
     runtime().enterFrame.connect(
-        *this, [this] { core_.root.bringToFront(*this); }, -1);
+        *this,
+        [this] {
+            if (!core_.state.chudanFlg) core_.root.bringToFront(*this);
+        },
+        -1);
 }
 
 void StorageErrorPanel::addButton(const std::string& label, double top, std::function<void()> onPress) {
