@@ -69,8 +69,14 @@ void TextWrite::takeLineBreak() {
 
 void TextWrite::takeCharacter() {
     const char32_t character = queue_[position_];
+    if (lineIsOpen_ && widthOf({lines_.back().begin, position_ + 1}) > field_.width() - kRightMargin) {
+        // It begins the next line, and first waits once more as long as the character before it asked.
+        lineIsOpen_ = false;
+        if (++waitCount_ < waitLimit_) return;
+        waitCount_ = 0;
+    }
     // A character goes on an empty line even when it is wider than the field.
-    if (!lineIsOpen_ || widthOf({lines_.back().begin, position_ + 1}) > field_.width() - kRightMargin) openLine();
+    if (!lineIsOpen_) openLine();
     lines_.back().end = ++position_;
     waitLimit_ = kDefaultWait + (extraWaits_.contains(character) ? extraWaits_.at(character) : 0);
 }

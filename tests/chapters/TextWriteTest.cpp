@@ -36,6 +36,14 @@ TEST_F(TextWriteTest, WrapsScrollsAndKeepsBlankRows) {
     EXPECT_EQ(field.text(), "一二三四\n五六七八\n九");
 }
 
+TEST_F(TextWriteTest, ACharacterThatWrapsAfterALongerWaitWaitsAgain) {
+    writer.setMachi(U'・', 3);
+    EXPECT_EQ(type("あいう・え"), std::string(11, '1') + "222223");
+    EXPECT_EQ(field.text(), "あいう・\nえ");
+    writer.clearText();
+    EXPECT_EQ(type("あいうえお"), std::string(5, '1') + "222223");
+}
+
 TEST_F(TextWriteTest, AColourWordIsMeasuredAtItsOwnSize) {
     writer.setColor("赤い", {0xFF0000, 40});
     type("赤い紙、青い紙");
