@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <fstream>
 
 #include "core/Str.h"
@@ -10,6 +8,7 @@
 #include "save/MyDB.h"
 #include "save/MySystem.h"
 #include "save/SaveCodec.h"
+#include "support/FullDisk.h"
 #include "support/Rig.h"
 
 namespace kuorimo::test {
@@ -46,26 +45,17 @@ struct SaveStoreTest : testing::Test, Rig {
     std::optional<OneSQL> store;
 };
 
-/// Makes every write to a file fail, as a full disk does.
-struct FullDisk {
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit none{0, usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual); }
-    rlimit usual{};
-};
-
 TEST(SaveCodec, WritesTheFileFormat) {
     const std::pair<SaveValue, StoredValue> cases[] = {
         {5, {"5", "P"}},
         {0.25, {"0.25", "P"}},
         {int64_t{1700000000000}, {"1700000000000", "P"}},
+        {1e17, {"100000000000000000", "P"}},
+        {1.0 / 3, {"0.333333333333333", "P"}},
+        {1e20, {"1.0e+20", "P"}},
         {true, {"true", "P"}},
         {Array{}, {"", "A"}},
-        {Array{1, SaveValue(), NAN * 1.0, "a"}, {"1\nnull\n\na\n", "A"}},
+        {Array{1, SaveValue(), NAN * 1.0, "a", 1e17}, {"1\nnull\n\na\n100000000000000000\n", "A"}},
         {Array{Array{0, 4}, 7, Array{false}}, {"0\t4\t\n\nfalse\t\n", "AA"}}};
     for (const auto& [value, stored] : cases) EXPECT_EQ(encodeValue(value), stored) << stored.text;
     EXPECT_EQ(decodeValue({"0\ttrue\t\nx\n", "AA"}), SaveValue(Array{Array{"0", true}, Array{}}));
@@ -119,6 +109,18 @@ TEST_F(SaveStoreTest, AFailedBackupKeepsTheOldOneAndIsTriedAgain) {
     EXPECT_NE(files.read(backup), old);
 }
 
+TEST_F(SaveStoreTest, ASceneChangeBacksUpOnlyAfterAWriteOrADeletion) {
+    saveAndBackUp(1);
+    auto& so = store->getLocal("kuo");
+    for (const bool written : {false, true, true}) {
+        fs::remove(backup);
+        if (written) so.data["never stored"] = {};
+        so.flush();
+        EXPECT_TRUE(store->backupEXE());
+        EXPECT_EQ(fs::exists(backup), written);
+    }
+}
+
 TEST_F(SaveStoreTest, ADamagedSaveIsSilentlyReplacedByABackupThatIsAsNew) {
     saveAndBackUp(3);
     damageLiveFile(std::chrono::seconds(0));
@@ -131,6 +133,16 @@ TEST_F(SaveStoreTest, AnOlderBackupIsOfferedOnThePanel) {
     damageLiveFile(std::chrono::seconds(60));
     EXPECT_FALSE(restart().flush());
     EXPECT_FALSE(store->backupEXE());
+    const auto damaged = files.read(live), good = files.read(backup);
+    {
+        const FullDisk full;
+        tap("バックアップデータを使う");
+    }
+    EXPECT_THAT(panel(), Contains(HasSubstr("復旧できません")));
+    EXPECT_EQ(files.read(live), damaged);
+    EXPECT_EQ(files.read(backup), good);
+
+    restart();
     tap("バックアップデータを使う");
     EXPECT_THAT(panel(), Contains(HasSubstr("復旧に成功")));
     EXPECT_EQ(restart().get("level").toInt(), 3);
@@ -158,6 +170,14 @@ TEST_F(SaveStoreTest, LowSpaceOrAMissingMasterFileStopsTheStore) {
     EXPECT_FALSE(restart().flush());
     EXPECT_THAT(panel(), Contains(HasSubstr("残容量：49,999,999 byte")));
     EXPECT_FALSE(fs::exists(live));
+    // Nothing opened while the game was suspended stays above it once the game resumes.
+    state.chudanFlg = true;
+    auto& above = core.root.addChild(runtime.make<Sprite>(runtime));
+    frames(1);
+    EXPECT_EQ(core.root.children().back().get(), &above);
+    state.chudanFlg = false;
+    frames(1);
+    EXPECT_NE(core.root.children().back().get(), &above);
 
     Rig phone("iphone", fixturePackage());
     const OneSQL stopped(phone.core);
