@@ -1,6 +1,7 @@
 #include "save/MySqlLite.h"
 
 #include "save/OneSQL.h"
+#include "save/SaveCodec.h"
 
 namespace kuorimo {
 
@@ -16,7 +17,8 @@ const SaveValue& MySqlLite::get(const std::string& key) const {
 
 bool MySqlLite::flush() {
     SaveData changes;
-    for (const auto& [key, value] : data) {
+    for (auto& [key, value] : data) {
+        blankUnwritable(value);
         if (value.isNull() || !value.looselyEquals(dataLast_[key])) changes[key] = value;
     }
     if (!engine_.write(table_, changes)) return false;

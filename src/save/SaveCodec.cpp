@@ -32,11 +32,15 @@ std::string scalarText(const SaveValue& value) {
     return text.get();
 }
 
+bool isUnwritable(const SaveValue& element) {
+    const auto* number = std::get_if<double>(&element.content);
+    const auto* text = std::get_if<std::string>(&element.content);
+    return (number != nullptr && std::isnan(*number)) || (text != nullptr && *text == "undefined");
+}
+
 std::string elementText(const SaveValue& element) {
     if (element.isNull()) return "null";
-    const auto* number = std::get_if<double>(&element.content);
-    const auto text = wholeText(element).value_or(element.toText());
-    return (number != nullptr && std::isnan(*number)) || text == "undefined" ? "" : text;
+    return isUnwritable(element) ? "" : wholeText(element).value_or(element.toText());
 }
 
 std::string rowText(const SaveValue& row) {
@@ -62,6 +66,14 @@ SaveValue decodeElement(const std::string& text, const std::string& type) {
 }
 
 }  // namespace
+
+void blankUnwritable(SaveValue& value) {
+    if (value.array() == nullptr) return;
+    for (auto& element : std::get<SaveValue::Array>(value.content)) {
+        if (isUnwritable(element)) element = "";
+        blankUnwritable(element);
+    }
+}
 
 StoredValue encodeValue(const SaveValue& value) {
     const auto* elements = value.array();

@@ -11,6 +11,9 @@ struct StoredValue {
     bool operator==(const StoredValue&) const = default;
 };
 
+/// An array element that cannot be written, NaN or the text "undefined", is written as the empty text; this puts the
+/// empty text in its place in the live value too, so that the next flush finds nothing changed.
+void blankUnwritable(SaveValue& value);
 StoredValue encodeValue(const SaveValue& value);
 SaveValue decodeValue(const StoredValue& stored);
 

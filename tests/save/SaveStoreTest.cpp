@@ -71,14 +71,18 @@ TEST(SaveCodec, ARowWrittenIntoAValueOfAnotherTypeReadsBack) {
 
 TEST_F(SaveStoreTest, OnlyNullDeletesAndOnlyChangesAreWritten) {
     auto& so = restart();
-    so.data = {{"kept", 5}, {"erased", 1}, {"nulled", 1}, {"grid", Array{Array{0, 4}}}};
+    so.data = {{"kept", 5}, {"erased", 1}, {"nulled", 1}, {"grid", Array{Array{0, 4, NAN * 1.0, "undefined"}}}};
     so.flush();
+    EXPECT_EQ(so.data["grid"], SaveValue(Array{Array{0, 4, "", ""}}));
+    const auto written = files.read(live);
+    so.flush();
+    EXPECT_EQ(files.read(live), written);
     so.data.erase("erased");
     so.data["nulled"] = {};
     so.data["grid"].grownTo(0).grownTo(1) = 5;
     ASSERT_TRUE(so.flush());
     auto& again = restart();
-    EXPECT_EQ(again.data, (SaveData{{"kept", "5"}, {"erased", "1"}, {"grid", Array{Array{"0", "5"}}}}));
+    EXPECT_EQ(again.data, (SaveData{{"kept", "5"}, {"erased", "1"}, {"grid", Array{Array{"0", "5", "", ""}}}}));
     const auto before = files.read(live);
     again.data["kept"] = 5;
     EXPECT_TRUE(again.flush());
