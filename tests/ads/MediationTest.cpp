@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "ads/mediation/AppLovinMax.h"
 #include "support/PhoneRig.h"
 
@@ -80,6 +82,17 @@ TEST(Mediation, ARectangleWantedBeforeTheStartAppearsAtItsPlaceholder) {
         EXPECT_NEAR(box->center().y, 800, 2);
         EXPECT_NEAR(box->width, 480, 1);
     }
+}
+
+TEST(Mediation, AnEventsItemsAreReadByTheirKeys) {
+    const MaxEvent spaced("didPayRevenue", "AdUnitID:u1 , AdNetworkName:NetA,,Revenue:0.25");
+    EXPECT_EQ(spaced.adUnitID + "|" + spaced.adNetworkName + "|" + spaced.placement + spaced.errorCode, "u1|NetA|");
+    EXPECT_EQ(spaced.revenue(), 0.25);
+    const MaxEvent failed("didFailToLoad", "ErrorCode:-1,ErrorMessage:No fill, retry later,DspName:X");
+    EXPECT_EQ(failed.errorCode + "|" + failed.errorMessage + "|" + failed.dspName + "|" + failed.creativeId,
+              "-1|No fill|X|");
+    EXPECT_EQ(MaxEvent("didPayRevenue", "").revenue(), 0);
+    EXPECT_TRUE(std::isnan(MaxEvent("didPayRevenue", "Revenue:n/a").revenue()));
 }
 
 /// An ad extension that only writes down how it is called.
