@@ -87,6 +87,34 @@ TEST_F(HouseAds, ALinkOpensInTheBrowserUnlessItsHostIsTheClickTrackers) {
     }
 }
 
+TEST(NativeWebViewPackage, PlacesItsViewInScreenPixelsOnEveryKindOfScreen) {
+    const struct {
+        const char* device;
+        int screenWidth, screenHeight, dpi, displayWidth, displayHeight, windowHeight;
+        Rect placed;
+    } cases[] = {{"iphone", 1125, 2436, 458, 640, 1270, 2436, {140.625, 761.1328125, 843.75, 703.125}},
+                 {"iphone", 720, 1600, 300, 640, 1270, 1600, {90, 509.125, 540, 450}},
+                 {"iphone", 1680, 2240, 300, 840, 1120, 2240, {360, 600, 960, 800}},
+                 {"iphone", 640, 1120, 300, 640, 1120, 1120, {80, 300, 480, 400}},
+                 {"android", 1080, 2400, 300, 640, 1270, 2240, {135, 681.25, 810, 675}}};
+    for (const auto& [device, screenWidth, screenHeight, dpi, displayWidth, displayHeight, windowHeight, placed] :
+         cases) {
+        Rig rig(device);
+        rig.facts.screenWidth = screenWidth;
+        rig.facts.screenHeight = screenHeight;
+        rig.facts.dpi = dpi;
+        rig.state.metrics.displayWidth = displayWidth;
+        rig.state.metrics.displayHeight = displayHeight;
+        rig.state.metrics.STAGE_WIDTH = screenWidth;
+        rig.state.metrics.STAGE_HEIGHT = windowHeight;
+        NativeWebViewPackage webView(rig.core);
+        webView.setViewPort({80, 300, 480, 400});
+        const auto& frame = dynamic_cast<const Sprite&>(*rig.runtime.systemLayer().children().at(0));
+        const Rect pixels{frame.x, frame.y, frame.mask->width * frame.scaleX, frame.mask->height * frame.scaleY};
+        EXPECT_EQ(pixels, placed) << screenWidth << "x" << screenHeight;
+    }
+}
+
 }  // namespace
 
 }  // namespace kuorimo::test

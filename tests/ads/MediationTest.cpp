@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "ads/mediation/AppLovinMax.h"
 #include "support/PhoneRig.h"
 
@@ -79,6 +81,56 @@ TEST(Mediation, ARectangleWantedBeforeTheStartAppearsAtItsPlaceholder) {
         EXPECT_NEAR(box->center().x, 340, 2);
         EXPECT_NEAR(box->center().y, 800, 2);
         EXPECT_NEAR(box->width, 480, 1);
+    }
+}
+
+TEST(Mediation, AnEventsItemsAreReadByTheirKeys) {
+    const MaxEvent spaced("didPayRevenue", "AdUnitID:u1 , AdNetworkName:NetA,,Revenue:0.25");
+    EXPECT_EQ(spaced.adUnitID + "|" + spaced.adNetworkName + "|" + spaced.placement + spaced.errorCode, "u1|NetA|");
+    EXPECT_EQ(spaced.revenue(), 0.25);
+    const MaxEvent failed("didFailToLoad", "ErrorCode:-1,ErrorMessage:No fill, retry later,DspName:X");
+    EXPECT_EQ(failed.errorCode + "|" + failed.errorMessage + "|" + failed.dspName + "|" + failed.creativeId,
+              "-1|No fill|X|");
+    EXPECT_EQ(MaxEvent("didPayRevenue", "").revenue(), 0);
+    EXPECT_TRUE(std::isnan(MaxEvent("didPayRevenue", "Revenue:n/a").revenue()));
+}
+
+/// An ad extension that only writes down how it is called.
+struct RecordingExtensions : Extensions {
+    struct Context : ExtensionContext {
+        explicit Context(std::vector<std::pair<std::string, Arguments>>& calls) : calls(calls) {}
+        ExtensionValue call(const std::string& function, const Arguments& arguments) override {
+            calls.emplace_back(function, arguments);
+            return {};
+        }
+        std::vector<std::pair<std::string, Arguments>>& calls;
+    };
+    std::unique_ptr<ExtensionContext> open(const std::string&) override { return std::make_unique<Context>(calls); }
+    std::optional<std::string> descriptor(const std::string&) const override { return std::nullopt; }
+
+    std::vector<std::pair<std::string, ExtensionContext::Arguments>> calls;
+};
+
+TEST(Mediation, TheRectanglesCentreIsCutToWholePixelsAtEachStep) {
+    const struct {
+        const char* device;
+        DisplayMetrics metrics;
+        int x, y;
+    } cases[] = {{"iphone", {640, 1270, 640, 1385, 1170, 2532, 1170, 2532, 1.828125}, 585, 1521},
+                 {"android", {640, 1270, 640, 1422, 1080, 2274, 1080, 2400, 1.6875}, 540, 1373}};
+    for (const auto& [device, metrics, x, y] : cases) {
+        Rig rig(device);
+        RecordingExtensions extensions;
+        rig.platform.phone.extensions = &extensions;
+        rig.state.metrics = metrics;
+        Max bridge(rig.core);
+        bridge.setup();
+        AdViewUnits views(rig.core, bridge);
+        views.start("", "m");
+        views.showMRec({20, 450.5, 600, 500});
+        EXPECT_EQ(extensions.calls.at(2), std::pair(std::string("jp.zelkora.Max.UpdateMRecPosition"),
+                                                    ExtensionContext::Arguments{std::string("m"), 0.9375, x, y}))
+            << device;
     }
 }
 
