@@ -55,7 +55,7 @@ TEST(Gateway, WithAHostSetOnlyRealWebAddressesLeave) {
     EXPECT_THAT(browser.opened, ElementsAre("https://example.com/a"));
 }
 
-TEST(TransferDesk, ASaveIsHandedOutOnlyForItsOwnKeyAndPasswordUntilItIsWithdrawn) {
+TEST(TransferDesk, ASaveIsHandedOutOnlyForItsOwnKeyAndPasswordUntilItIsWithdrawnOrTaken) {
     TransferDesk desk;
     const auto post = [&](const char* script, const Fields& fields) {
         const auto reply = desk.answer(script, fields);
@@ -77,8 +77,10 @@ TEST(TransferDesk, ASaveIsHandedOutOnlyForItsOwnKeyAndPasswordUntilItIsWithdrawn
         EXPECT_EQ(post("save_get.php", mine)["jsonStr"], "c2F2ZQ==");
         EXPECT_EQ(post("save_check.php", mine), refused);
         EXPECT_NE(post("save_check.php", upload), refused);
-        post(ending, mine);
+        EXPECT_NE(post(ending, mine), refused);
         EXPECT_EQ(post("save_get.php", mine), refused);
+        // A sender whose save has been taken must still be able to withdraw it.
+        EXPECT_EQ(post("save_can.php", mine) != refused, ending == std::string("save_comp.php"));
     }
 }
 

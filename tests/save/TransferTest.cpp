@@ -81,9 +81,32 @@ TEST(Transfer, AStaleBackupIsNeverUploaded) {
     EXPECT_EQ(install.http.requests.size(), 1);
 }
 
-void openTransfer(Game& game) {
+TEST(Transfer, ASendKeepsTheKeyItWasGivenAndShowsTheOneTheUploadAnswers) {
+    Install install("sender");
+    std::vector<std::string> shown;
+    for (int send = 0; send < 2; ++send) {
+        install.transfer.sendSaveData([&](const auto& ticket) { shown.push_back(ticket->savekey + ticket->rand_id); });
+        install.http.answer("get_savekey.php", "res_stat=ok&savekey=givenkey&rand_id=pass");
+        install.http.answer("save_json.php", "res_stat=ok&savekey=echo&rand_id=back");
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("echoback", "echoback"));
+    EXPECT_EQ(install.so.get("savekey").toText(), "givenkey");
+    EXPECT_EQ(install.so.get("rand_id").toText(), "pass");
+
+    const auto& requests = install.http.requests;
+    ASSERT_EQ(requests.size(), 4);
+    const auto userId = Url::decodeForm(requests[0].body)->at("zk_user_id");
+    EXPECT_THAT(userId, testing::MatchesRegex("[a-zA-Z]{16}"));
+    EXPECT_EQ(Url::decodeForm(requests[2].body)->at("zk_user_id"), userId);
+    EXPECT_THAT(requests[1].url, testing::HasSubstr("/ikou_ver2/save_json.php?xram="));
+    EXPECT_THAT(requests[1].url, testing::HasSubstr("&xtime="));
+}
+
+std::shared_ptr<DataIkouPop> openTransfer(Game& game) {
     game.context().ads.closeAllAdsAndJisha();
-    game.context().runtime.make<DataIkouPop>(game.context())->show();
+    auto pop = game.context().runtime.make<DataIkouPop>(game.context());
+    pop->show();
+    return pop;
 }
 
 TEST(Transfer, TheBusyIndicatorTakesAllTaps) {
@@ -94,6 +117,33 @@ TEST(Transfer, TheBusyIndicatorTakesAllTaps) {
     game->tap("sendBtn");
     for (const char* covered : {"sendBtn", "closeBtn", "ppButton"})
         EXPECT_FALSE(game.driver().find(covered)) << covered;
+}
+
+TEST(Transfer, TheImportFormJudgesWhatWasTypedAndKeepsItAfterAFailure) {
+    Game game({}, "android");
+    const auto pop = openTransfer(game);
+    game->tap("torikomuBtn");
+    const auto field = [&](const char* name) -> TextField& {
+        return pop->child<TextField>(std::string("jusin_in.input_mc.") + name);
+    };
+    const auto marked = [&](const char* marker) { return pop->child(std::string("jusin_in.") + marker).visible; };
+    const struct {
+        const char *key, *password;
+        bool keyMarked, passwordMarked;
+    } cases[] = {{"", "ab", true, false},          {"", "", true, true},
+                 {"abcdefg", "abcd", true, false}, {"abcdefghi", "abc", true, true},
+                 {"abcdefgh", "abc", false, true}, {"\u3000abcdefgh ", " abcd|", false, false}};
+    for (const auto& [key, password, keyMarked, passwordMarked] : cases) {
+        field("savekey_txt").setText(key);
+        field("rand_id_txt").setText(password);
+        game->tap("jusinBtn");
+        EXPECT_EQ(marked("ng_mc2"), keyMarked) << key << "/" << password;
+        EXPECT_EQ(marked("ng_mc3"), passwordMarked) << key << "/" << password;
+    }
+    // Without a server that holds such a save, the import fails.
+    game->until("the refusal", [&] { return marked("ng_mc"); });
+    EXPECT_EQ(field("savekey_txt").text(), "\u3000abcdefgh ");
+    EXPECT_EQ(field("rand_id_txt").text(), " abcd|");
 }
 
 TEST(Transfer, ASaveMovesFromOneInstallToAnother) {
@@ -108,8 +158,8 @@ TEST(Transfer, ASaveMovesFromOneInstallToAnother) {
     receiver->tap("torikomuBtn");
     for (const auto& [copy, paste] : {std::pair{"copyBtn", "haritukeBtn"}, {"copyBtn2", "haritukeBtn2"}}) {
         sender->tap(copy);
-        // The second paste, of an empty clipboard, must leave the field alone.
-        for (const auto& text : {sender.driver().clipboard().text(), std::string()}) {
+        // Blanks around what was copied are left out; a paste of an empty clipboard leaves the field alone.
+        for (const auto& text : {"\u3000" + sender.driver().clipboard().text() + " ", std::string()}) {
             receiver.driver().clipboard().setText(text);
             receiver->tap(paste);
             receiver->wait(12);
@@ -123,7 +173,20 @@ TEST(Transfer, ASaveMovesFromOneInstallToAnother) {
     EXPECT_FALSE(receiver.driver().find("canBtn"));
     sender.restart();
     sender->tap("mc_adFrame.button_close");
-    EXPECT_TRUE(sender.driver().find("canBtn"));
+
+    // The sender withdraws the taken save and is let go, but not with a wrong password.
+    auto& so = sender.context().so;
+    const auto password = so.get("rand_id");
+    for (const auto& typed : {SaveValue("zzzz"), password}) {
+        so.data["rand_id"] = typed;
+        sender->tap("canBtn");
+        sender->wait(24);
+        EXPECT_EQ(so.get("dataikou").toInt(), typed == password ? 0 : 1);
+    }
+    EXPECT_TRUE(sender.driver().find("sendBtn"));
+    sender.context().app.toScene(SceneId::StageSelect);
+    sender->awaitScene("StageSelectScene");
+    EXPECT_FALSE(sender.driver().find("sendBtn"));
 }
 
 }  // namespace

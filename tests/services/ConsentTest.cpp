@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "services/consent/MyOptIn.h"
@@ -101,6 +102,54 @@ TEST(OptIn, AQuestionThatFallsDueWhileTheGameIsAwayWaitsForItsReturn) {
     EXPECT_THAT(chain.answerAll("allow"), ElementsAre("tracking", "consent"));
     EXPECT_EQ(chain.idfa.idfa(), std::nullopt);
     EXPECT_THAT(rig.http.requests, IsEmpty());
+}
+
+TEST(Tracking, ASecondFetchTakesOverTheCallerOfTheOneUnderWay) {
+    PhoneRig rig;
+    MyIDFA idfa(rig.core);
+    int first = 0, second = 0;
+    idfa.getIDFA([&] { ++first; });
+    idfa.getIDFA([&] { ++second; });
+    rig.pass(200);
+    EXPECT_EQ(first + second * 10, 10);
+    EXPECT_TRUE(idfa.idfa());
+    rig.phone.outcomes.identifierFails = true;
+    idfa.getIDFA([&] { ++first; });
+    rig.pass(200);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(idfa.idfa(), std::nullopt);
+}
+
+TEST(ConsentBridge, StatusEventsAreRoutedByTheirStepAndReadWithThePhonesCodes) {
+    const struct {
+        const char *device, *code, *level, *heard;
+    } cases[] = {{"android", "consent_info_update_failure", R"({"error_code": 2, "message": "offline"})",
+                  "refresh 2 internet_error offline"},
+                 {"iphone", "consent_info_update_failure", R"({"error_code": 3})", "refresh 3 network "},
+                 {"iphone", "consent_form_load_failure", R"({"error_code": 8})", "load 8 timeout "},
+                 {"android", "consent_form_load_success", "", "load"},
+                 {"iphone", "consent_form_dismissed", "", "dismissed"},
+                 {"android", "consent_form_dismissed", "{bad", "dismissed -1  Malformed status event."},
+                 {"iphone", "consent_info_update_pending", "", ""},
+                 {"iphone", "consent_form_load_pending", "", ""},
+                 {"iphone", "something_else", "", ""}};
+    for (const auto& [device, code, level, heard] : cases) {
+        PhoneRig rig(device);
+        UMP bridge(rig.core);
+        std::string said;
+        const Owner listener;
+        for (const auto& [signal, step] : {std::pair{&bridge.consentInfoUpdated, "refresh"},
+                                           {&bridge.consentFormLoaded, "load"},
+                                           {&bridge.consentFormDismissed, "dismissed"}}) {
+            signal->connect(listener, [&said, step](const std::optional<FormError>& error) {
+                said =
+                    error ? fmt::format("{} {} {} {}", step, error->originalErrorCode, error->errorCode, error->message)
+                          : step;
+            });
+        }
+        bridge.onStatusEventHandler(code, level);
+        EXPECT_EQ(said, heard) << device << " " << code;
+    }
 }
 
 }  // namespace

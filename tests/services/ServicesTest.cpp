@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -61,6 +62,41 @@ TEST_F(Services, EventsGoOutInOrderAndASentOneLeavesTheSavedQueue) {
         ASSERT_TRUE(http.answer(std::string("prefix=") + sent, "ok")) << sent;
         EXPECT_EQ(saved("System.SendWaitingEvents"), left);
     }
+}
+
+TEST(Analytics, AnEventCarriesTheInstallDayOnlyOnceAnInstallWasReported) {
+    for (const auto& [device, os] : {std::pair{"iphone", "1"}, {"android", "2"}}) {
+        PhoneRig rig(device);
+        MyAnalytics analytics(rig.core, rig.so);
+        analytics.sendEvent("Before");
+        rig.frames(2);
+        rig.http.answer("prefix=Before", "ok");
+        rig.so.data["install"] = 1;
+        rig.so.data["install_date_label"] = "2026-12-29";
+        analytics.sendEvent("After");
+        rig.frames(2);
+        ASSERT_EQ(rig.http.requests.size(), 2);
+        const auto query = [&](size_t index) {
+            const auto& url = rig.http.requests[index].url;
+            return url.substr(0, url.find("&rnd="));
+        };
+        const auto head = fmt::format(
+            "https://api.kuorimo.invalid/api_v1/send_event_ver2.php?app_id=159&os={}&v_no=1.0.0"
+            "&event_user_kubun=0",
+            os);
+        EXPECT_EQ(query(0), head + "&prefix=Before");
+        EXPECT_EQ(query(1), head + "&install_date=2026-12-29&prefix=After");
+    }
+}
+
+TEST(Attribution, AndroidKeepsTheRevenueButNoConversionValue) {
+    PhoneRig rig("android");
+    MyTenjin tenjin(rig.core, rig.so);
+    tenjin.updatePostbackConversionValue(true);
+    tenjin.addAdRevenue(0.5);
+    EXPECT_EQ(rig.so.get("System.Tenjin.AdRevenue").toNumber(), 0.5);
+    EXPECT_TRUE(rig.so.get("System.Tenjin.ConversionValue").isNull());
+    EXPECT_TRUE(rig.so.get("System.Tenjin.CoarseValue").isNull());
 }
 
 TEST_F(Services, APushTokenIsUploadedUntilAcceptedAndThenWeekly) {

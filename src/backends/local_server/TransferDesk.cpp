@@ -28,8 +28,11 @@ Url::Query TransferDesk::answer(const std::string& script, Fields fields) {
         save = std::move(fields["jsonStr"]);
     } else if (script == "save_get.php" && !save.empty()) {
         reply.emplace_back("jsonStr", save);
-    } else if (script == "save_can.php" || script == "save_comp.php") {
+    } else if (script == "save_can.php") {
         deposits_.erase(found);
+    } else if (script == "save_comp.php") {
+        // The ticket stays, so that the sender can still withdraw it and be let go.
+        save.clear();
     } else if (script != "save_check.php" || save.empty() || save != fields["jsonStr"]) {
         return refusal();
     }

@@ -20,7 +20,7 @@ public:
 private:
     struct Deposit {
         std::string password;
-        /// Base64; empty until it has been uploaded.
+        /// Base64; empty until it has been uploaded, and again once it has been taken.
         std::string save = {};
     };
 

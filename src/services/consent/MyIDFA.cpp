@@ -17,10 +17,12 @@ void MyIDFA::requestAuthorisation(const std::function<void()>& callback) {
 }
 
 void MyIDFA::getIDFA(const std::function<void()>& callback) {
-    const auto finish = [this, callback](std::optional<std::string> identifier) {
+    // A second fetch takes over the caller of one still under way, which is then not called back.
+    idfaCallback_ = callback;
+    const auto finish = [this](std::optional<std::string> identifier) {
         idfa_ = std::move(identifier);
         idfa_ ? logInfo("getIDFA() @ IDFA: " + Str::masked(*idfa_)) : logError("getIDFA() @ IDFA 取得エラー");
-        callback();
+        if (const auto waiting = std::exchange(idfaCallback_, nullptr)) waiting();
     };
     if (tracking_ != nullptr) {
         tracking_->fetchIdentifier(guard(finish));

@@ -24,6 +24,7 @@ private:
     const Core& core_;
     Tracking* tracking_;
     std::optional<std::string> idfa_;
+    std::function<void()> idfaCallback_;
 };
 
 }  // namespace kuorimo

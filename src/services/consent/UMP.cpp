@@ -38,17 +38,16 @@ bool UMP::isConsentFormAvailable() const {
 }
 
 void UMP::onStatusEventHandler(const std::string& code, const std::string& level) {
-    if (code == "consent_info_update_success") {
-        consentInfoUpdated.emit(std::nullopt);
-    } else if (code == "consent_info_update_failure") {
-        consentInfoUpdated.emit(readFormError(level, true, core.device));
-    } else if (code == "consent_form_load_success") {
-        consentFormLoaded.emit(std::nullopt);
-    } else if (code == "consent_form_load_failure") {
-        consentFormLoaded.emit(readFormError(level, false, core.device));
+    const auto failure = [&](bool ofRefresh) { return readFormError(level, ofRefresh, core.device); };
+    // Routed by the part of the code that names the step; an unknown outcome of a known step is dropped.
+    if (code.find("consent_info_") != std::string::npos) {
+        if (code == "consent_info_update_success") consentInfoUpdated.emit(std::nullopt);
+        if (code == "consent_info_update_failure") consentInfoUpdated.emit(failure(true));
+    } else if (code.find("consent_form_load_") != std::string::npos) {
+        if (code == "consent_form_load_success") consentFormLoaded.emit(std::nullopt);
+        if (code == "consent_form_load_failure") consentFormLoaded.emit(failure(false));
     } else if (code.find("consent_form_dismissed") != std::string::npos) {
-        consentFormDismissed.emit(level.empty() ? std::nullopt
-                                                : std::optional(readFormError(level, false, core.device)));
+        consentFormDismissed.emit(level.empty() ? std::nullopt : std::optional(failure(false)));
     } else if (!code.empty()) {
         Log::logWarning("UMP", "onStatusEventHandler() @ Received unsupported status event. EventCode: " + code);
     }

@@ -27,18 +27,15 @@ void MyNotifications::initialize() {
 }
 
 void MyNotifications::reserveNotification(const std::string& title, const std::string& message, int delaySec) {
-    if (service_ == nullptr) {
-        logWarning("reserveNotification() @ 通知機能が有効化されていません。");
-    } else if (!service_->isPermitted()) {
-        logWarning("reserveNotification() @ 通知が許可されていません。");
-    } else if (title.empty() || message.empty() || delaySec <= 0) {
-        logWarning("reserveNotification() @ パラメータに不備があります。");
-    } else {
-        logInfo(fmt::format("reserveNotification() @ 通知を予約。title: {}, message: {}, delaySec: {}", title, message,
-                            delaySec));
-        const auto id = static_cast<int32_t>(Random::range<uint32_t>(core_.runtime.random, 1, UINT32_MAX));
-        service_->schedule({id, kChannel, "ic_stat_zk_default", title, message, delaySec});
+    if (service_ == nullptr) return logWarning("reserveNotification() @ 通知機能が有効化されていません。");
+    if (!service_->isPermitted()) return logWarning("reserveNotification() @ 通知が許可されていません。");
+    logInfo(fmt::format("reserveNotification() @ 通知を予約。title: {}, message: {}, delaySec: {}", title, message,
+                        delaySec));
+    if (title.empty() || message.empty() || delaySec <= 0) {
+        return logWarning("reserveNotification() @ パラメータに不備があります。");
     }
+    const auto id = static_cast<int32_t>(Random::range<uint32_t>(core_.runtime.random, 1, UINT32_MAX));
+    service_->schedule({id, kChannel, "ic_stat_zk_default", title, message, delaySec});
 }
 
 void MyNotifications::cancelReservedNotifications() {
