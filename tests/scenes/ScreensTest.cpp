@@ -22,6 +22,13 @@ void watchVideo(Game& game, const std::string& offerButton, const std::string& e
     game->wait(30);
 }
 
+TEST(Screens, TheTutorialCoversTheTitleButNotThePrivacyPolicy) {
+    Game game;
+    game->wait(12);
+    EXPECT_TRUE(game.driver().find("ppButton"));
+    EXPECT_FALSE(game.driver().find("touchArea"));
+}
+
 TEST(Screens, AWrongAnswerOffersAVideoForTheHintAndThenARetry) {
     Game game(Main::Chapter{5, 1});
     const auto hint = game.context().pro.story(5).getChapterData(1).hintText;
