@@ -4,7 +4,8 @@
 
 namespace kuorimo {
 
-Config::Config(const Context& game) : Base_pop(game, "Config"), buttonFlag_(game.clicks) {
+Config::Config(const Context& game)
+    : Base_pop(game, "Config"), buttonFlag_(game.clicks, TapFlag<Button>::Keep::FirstInOrder) {
     setDummySprite(*this);
 }
 

@@ -14,6 +14,7 @@ public:
     void setup(Type type);
 
 private:
+    /// In the order in which they are served when several are tapped in one frame.
     enum class Button { Back, Line, Share, StageSelect, JishaWall };
 
     void addEvent() override;

@@ -2,7 +2,8 @@
 
 namespace kuorimo {
 
-ResultPop::ResultPop(const Context& game) : Base_pop(game, "ResultPop"), buttonFlag_(game.clicks) {
+ResultPop::ResultPop(const Context& game)
+    : Base_pop(game, "ResultPop"), buttonFlag_(game.clicks, TapFlag<Button>::Keep::FirstInOrder) {
     registAd(part("ad"));
 }
 

@@ -13,6 +13,7 @@ public:
     void setup(const ChapterState& chapter, bool isClear, bool hiddenExtraChapter);
 
 private:
+    /// In the order in which they are served when several are tapped in one frame.
     enum class Button { Descript, Share, Line, Retry, Next, Select };
 
     Clip& part(const std::string& name) const { return child("animeObj." + name); }

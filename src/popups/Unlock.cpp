@@ -11,7 +11,7 @@ Unlock::Unlock(const Context& game)
     : Base_pop(game, "Unlock"),
       keyPicture_(child("unlockDialog.img")),
       videoPicture_(child("cmDialog.img")),
-      buttonFlag_(game.clicks) {}
+      buttonFlag_(game.clicks, TapFlag<Button>::Keep::FirstInOrder) {}
 
 void Unlock::offer(const StageState& story) {
     stageNo_ = story.stageNo;

@@ -14,6 +14,7 @@ public:
     void onGiftedKey();
 
 private:
+    /// In the order in which they are served when several are tapped in one frame.
     enum class Button { Cancel, Acknowledge, UseKey, WatchVideo };
 
     void openOn(std::string_view dialog);

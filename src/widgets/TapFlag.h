@@ -11,18 +11,25 @@ namespace kuorimo {
 template <class Button>
 class TapFlag {
 public:
-    explicit TapFlag(MyClickManager& clicks) : clicks_(clicks) {}
+    /// Of two taps in one frame the later one counts, or, with `Keep::FirstInOrder`, the one that comes first in
+    /// the enum's order, for screens that serve their buttons in a fixed order.
+    enum class Keep { Last, FirstInOrder };
+
+    explicit TapFlag(MyClickManager& clicks, Keep keep = Keep::Last) : clicks_(clicks), keep_(keep) {}
 
     void watch(DisplayObject& object, Button button) {
         clicks_.addEventListener(object, [this, button] { set(button); });
     }
-    void set(Button button) { tapped_ = button; }
+    void set(Button button) {
+        if (!tapped_ || keep_ == Keep::Last || button < *tapped_) tapped_ = button;
+    }
     bool is(Button button) const { return tapped_ == button; }
     std::optional<Button> get() const { return tapped_; }
     void clear() { tapped_.reset(); }
 
 private:
     MyClickManager& clicks_;
+    Keep keep_;
     std::optional<Button> tapped_;
 };
 

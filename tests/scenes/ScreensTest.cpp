@@ -22,6 +22,13 @@ void watchVideo(Game& game, const std::string& offerButton, const std::string& e
     game->wait(30);
 }
 
+TEST(Screens, TheTutorialCoversTheTitleButNotThePrivacyPolicy) {
+    Game game;
+    game->wait(12);
+    EXPECT_TRUE(game.driver().find("ppButton"));
+    EXPECT_FALSE(game.driver().find("touchArea"));
+}
+
 TEST(Screens, AWrongAnswerOffersAVideoForTheHintAndThenARetry) {
     Game game(Main::Chapter{5, 1});
     const auto hint = game.context().pro.story(5).getChapterData(1).hintText;
@@ -43,6 +50,21 @@ TEST(Screens, AWrongAnswerOffersAVideoForTheHintAndThenARetry) {
     game->close("hintDialog.cancelButton", "HintPop");
     game->open("refrainButton", "Refrain");
     EXPECT_TRUE(game->reads(game.context().pro.story(5).getChapterData(1).getLabelData("Story")->at(0).sentence));
+}
+
+TEST(Screens, OfTwoResultButtonsTappedInOneFrameTheEarlierInItsOrderActs) {
+    Game game(Main::Chapter{5, 1});
+    game->readToQuestion();
+    game->answer(0);
+    game->readToVerdict();
+    game->open("cmDialog.cancelButton", "ResultPop");
+    game->wait(120);
+    const auto retry = game.driver().find("retryButton"), share = game.driver().find("shareButton");
+    ASSERT_TRUE(retry && share);
+    game.driver().tap(*share);
+    game.driver().tap(*retry);
+    game->wait(12);
+    EXPECT_TRUE(game->sees("Share") && game->sees("ResultPop"));
 }
 
 TEST(Screens, WithoutAKeyALockedStoryOpensForAVideo) {
