@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "app/FrameRateGate.h"
@@ -120,6 +121,10 @@ TEST(App, BadInputEndsWithOneLineThatNamesItAndLeavesTheSaveAlone) {
     }
     const auto kuorimo = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + program("kuorimo").string();
     EXPECT_THAT(runCommand(kuorimo + " --colour"), testing::Pair(2, HasSubstr("--colour")));
+    for (const char* play : {"5", "5-1-2", "a-b", "5-"}) {
+        EXPECT_THAT(runCommand(program("kuorimo-drive").string() + " --play " + play + " </dev/null"),
+                    testing::Pair(2, HasSubstr(fmt::format("--play: '{}' is no story and chapter", play))));
+    }
     EXPECT_THAT(runCommand(kuorimo + " --data-dir " + game.folder.path().string()),
                 testing::Pair(1, HasSubstr("cannot open the display")));
     EXPECT_THAT(runCommand(kuorimo + " --version"), testing::Pair(0, HasSubstr("Kuorimo 1.")));
