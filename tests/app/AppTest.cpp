@@ -125,8 +125,10 @@ TEST(App, BadInputEndsWithOneLineThatNamesItAndLeavesTheSaveAlone) {
         EXPECT_THAT(runCommand(program("kuorimo-drive").string() + " --play " + play + " </dev/null"),
                     testing::Pair(2, HasSubstr(fmt::format("--play: '{}' is no story and chapter", play))));
     }
-    EXPECT_THAT(runCommand(kuorimo + " --data-dir " + game.folder.path().string()),
+    const auto noSaves = game.folder.path() / "no-display";
+    EXPECT_THAT(runCommand(kuorimo + " --data-dir " + noSaves.string()),
                 testing::Pair(1, HasSubstr("cannot open the display")));
+    EXPECT_FALSE(fs::exists(noSaves));
     EXPECT_THAT(runCommand(kuorimo + " --version"), testing::Pair(0, HasSubstr("Kuorimo 1.")));
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace kuorimo::sdl {
 
@@ -32,8 +33,15 @@ Unique<T> own(T* made, const std::string& what) {
 /// Keeps SDL's video running while it lives.
 class Video {
 public:
+    /// Throws before the game starts, and so before it writes a save, when there is no display to show it on.
     Video() {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot open the display");
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        // SDL falls back on drawing nowhere; only a driver asked for by name is meant.
+        if ((driver == "offscreen" || driver == "dummy") && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            throw std::runtime_error("cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY names one");
+        }
     }
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
     Video(const Video&) = delete;
