@@ -97,6 +97,19 @@ TEST(App, ASceneChangeCanBeTakenOverAtAnyFrame) {
     }
 }
 
+TEST(App, OnlyALiveSceneAnswersTheRequestsForItsPopUps) {
+    Game game;
+    game.context().app.toScene(SceneId::StageSelect);
+    game->wait(3);
+    game.context().requests.share.emit({"怪談", nullptr});
+    game.context().requests.linePop.emit();
+    game->awaitScene("StageSelectScene");
+    EXPECT_FALSE(game->sees("Share") || game->sees("LineFriend"));
+    game.context().requests.share.emit({"怪談", nullptr});
+    game->wait(1);
+    EXPECT_TRUE(game->sees("Share") && game->reads("怪談"));
+}
+
 TEST(App, BadInputEndsWithOneLineThatNamesItAndLeavesTheSaveAlone) {
     Game game;
     game.driver().close();
