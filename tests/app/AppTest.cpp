@@ -119,15 +119,17 @@ TEST(App, BadInputEndsWithOneLineThatNamesItAndLeavesTheSaveAlone) {
         {"rm textfile/Story24.txt", "Story24.txt"},
         {"rm textfile/Story3.txt; printf '1\\tStory' > textfile/Story3.txt", "Story3.txt, row 1"},
         {"rm -r art/PTitleImg_5", "PTitleImg_5"},
+        {"rm art/PlayScene/0.webp", "PlayScene/0.webp"},
         {"rm art/PlayScene/symbol.json; echo '{' > art/PlayScene/symbol.json", "PlayScene/symbol.json"},
         {"rm fonts/*Mincho*", "BIZUDMincho"},
         {"rm -r ../package", "no asset package"}};
     for (const auto& [damage, named] : cases) {
         fs::remove_all(package);
         runCommand("cp --recursive --symbolic-link " + gamePackage().string() + " " + package.string());
-        const auto [code, output] = runCommand("(cd " + package.string() + "; " + damage + "); echo frames 48 | " +
-                                               program("kuorimo-drive").string() + " --play 5-1 --package " +
-                                               package.string() + " --data-dir " + game.folder.path().string());
+        const auto [code, output] =
+            runCommand("(cd " + package.string() + "; " + damage + "); printf 'frames 48\\nshot " +
+                       (game.folder.path() / "shot.png").string() + "\\n' | " + program("kuorimo-drive").string() +
+                       " --play 5-1 --package " + package.string() + " --data-dir " + game.folder.path().string());
         EXPECT_EQ(code, 1) << damage;
         EXPECT_THAT(output, testing::ContainsRegex("kuorimo-drive: [^\n]*" + named)) << damage;
         EXPECT_EQ(runCommand("sha1sum " + save.string()), before) << damage;
