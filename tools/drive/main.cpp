@@ -48,7 +48,7 @@ int main(int argc, char** argv) try {
             [](const std::string& text) {
                 return parseChapter(text) ? "" : fmt::format("'{}' is no story and chapter, such as 5-1", text);
             },
-            "STORY-CHAPTER"));
+            ""));
     app.add_option("--symbol", symbol, "Lays one symbol over the screen, to look at it");
     if (const auto exitCode = parseCommandLine(app, argc, argv)) return *exitCode;
 
