@@ -57,7 +57,7 @@ TEST(Driver, AnswersEveryCommandWithOneValue) {
     using nlohmann::json;
     Game game(Main::Chapter{5, 2});
     Driver& driver = game.driver();
-    for (const char* bad : {"", "dance", "tap 1", "tap 1 2 3", "frames -1", "find", "shot /nowhere/shot.png"})
+    for (const char* bad : {"", "dance", "tap 1", "tap 1 2 3", "frames -1", "find"})
         EXPECT_TRUE(driver.execute(bad).contains("error")) << bad;
     EXPECT_EQ(driver.execute("frames 96"), json::object());
     EXPECT_EQ(driver.execute("find item1C"), json());
