@@ -142,7 +142,7 @@ TEST(App, BadInputEndsWithOneLineThatNamesItAndLeavesTheSaveAlone) {
     }
     const auto noSaves = game.folder.path() / "no-display";
     EXPECT_THAT(runCommand(kuorimo + " --data-dir " + noSaves.string()),
-                testing::Pair(1, HasSubstr("cannot open the display")));
+                testing::Pair(1, "kuorimo: cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY names one\n"));
     EXPECT_FALSE(fs::exists(noSaves));
     EXPECT_THAT(runCommand(kuorimo + " --version"), testing::Pair(0, HasSubstr("Kuorimo 1.")));
 }
