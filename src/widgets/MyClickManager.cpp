@@ -18,24 +18,22 @@ void MyClickManager::addEventListener(DisplayObject& object, std::function<void(
 void MyClickManager::addEventListenerDownUp(DisplayObject& object, Handler onPress, Handler onTap) {
     MyClick& click = registration(object);
     click.meido = commonDownMeido_;
-    if (click.onPress || click.onTap) return;
-    click.onPress = std::move(onPress);
-    click.onTap = std::move(onTap);
-    listen(object, click);
+    if (std::exchange(click.hasHandlers, true)) return;
+    listen(object, click, std::move(onPress), std::move(onTap));
 }
 
-void MyClickManager::listen(DisplayObject& object, MyClick& click) {
+void MyClickManager::listen(DisplayObject& object, MyClick& click, Handler onPress, Handler onTap) {
     const auto endPress = [&object, &click] {
         if (click.down) applyMeido(object, 0);
         return std::exchange(click.down, false);
     };
-    object.pressed.connect(click, [this, &object, &click](const PointerEvent& event) {
+    object.pressed.connect(click, [this, &object, &click, onPress = std::move(onPress)](const PointerEvent& event) {
         click.down = true;
         applyMeido(object, click.meido);
-        defer(object, click.onPress, event);
+        defer(object, onPress, event);
     });
-    object.released.connect(click, [this, &object, &click, endPress](const PointerEvent& event) {
-        if (endPress()) defer(object, click.onTap, event);
+    object.released.connect(click, [this, &object, endPress, onTap = std::move(onTap)](const PointerEvent& event) {
+        if (endPress()) defer(object, onTap, event);
     });
     object.rolledOut.connect(click, endPress);
 }
@@ -51,7 +49,7 @@ void MyClickManager::defer(DisplayObject& object, const Handler& handler, const 
 void MyClickManager::removeEventListenerAll(const Sprite& container) {
     if (auto* own = find(container)) {
         own->cancelAll();
-        own->onPress = own->onTap = nullptr;
+        own->hasHandlers = false;
     }
     std::erase_if(clicks_, [&](const auto& entry) {
         return entry.second.objectLife.expired() || (entry.first != &container && container.contains(*entry.first));
@@ -75,7 +73,8 @@ MyClickManager::MyClick* MyClickManager::find(const DisplayObject& object) {
 
 MyClickManager::MyClick& MyClickManager::registration(DisplayObject& object) {
     if (auto* known = find(object)) return *known;
-    clicks_.erase(&object);
+    // Also what a dead object left at this address.
+    std::erase_if(clicks_, [](const auto& entry) { return entry.second.objectLife.expired(); });
     MyClick& click = clicks_[&object];
     click.objectLife = object.token();
     // An object whose last registration ended in the middle of a press would otherwise stay dark.

@@ -36,9 +36,10 @@ public:
     void setDownMeido(const DisplayObject& object, double meido);
 
 private:
+    /// The handlers live in the object's own listeners, so that they go with it.
     struct MyClick : Owner {
         Owner::Token objectLife;
-        Handler onPress, onTap;
+        bool hasHandlers = false;
         int key = 0;
         double meido = 0;
         bool down = false;
@@ -46,7 +47,7 @@ private:
 
     MyClick* find(const DisplayObject& object);
     MyClick& registration(DisplayObject& object);
-    void listen(DisplayObject& object, MyClick& click);
+    void listen(DisplayObject& object, MyClick& click, Handler onPress, Handler onTap);
     void defer(DisplayObject& object, const Handler& handler, const PointerEvent& event);
 
     double commonDownMeido_;

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "app/FrameRateGate.h"
@@ -96,6 +97,19 @@ TEST(App, ASceneChangeCanBeTakenOverAtAnyFrame) {
     }
 }
 
+TEST(App, OnlyALiveSceneAnswersTheRequestsForItsPopUps) {
+    Game game;
+    game.context().app.toScene(SceneId::StageSelect);
+    game->wait(3);
+    game.context().requests.share.emit({"怪談", nullptr});
+    game.context().requests.linePop.emit();
+    game->awaitScene("StageSelectScene");
+    EXPECT_FALSE(game->sees("Share") || game->sees("LineFriend"));
+    game.context().requests.share.emit({"怪談", nullptr});
+    game->wait(1);
+    EXPECT_TRUE(game->sees("Share") && game->reads("怪談"));
+}
+
 TEST(App, BadInputEndsWithOneLineThatNamesItAndLeavesTheSaveAlone) {
     Game game;
     game.driver().close();
@@ -105,23 +119,31 @@ TEST(App, BadInputEndsWithOneLineThatNamesItAndLeavesTheSaveAlone) {
         {"rm textfile/Story24.txt", "Story24.txt"},
         {"rm textfile/Story3.txt; printf '1\\tStory' > textfile/Story3.txt", "Story3.txt, row 1"},
         {"rm -r art/PTitleImg_5", "PTitleImg_5"},
+        {"rm art/PlayScene/0.webp", "PlayScene/0.webp"},
         {"rm art/PlayScene/symbol.json; echo '{' > art/PlayScene/symbol.json", "PlayScene/symbol.json"},
         {"rm fonts/*Mincho*", "BIZUDMincho"},
         {"rm -r ../package", "no asset package"}};
     for (const auto& [damage, named] : cases) {
         fs::remove_all(package);
         runCommand("cp --recursive --symbolic-link " + gamePackage().string() + " " + package.string());
-        const auto [code, output] = runCommand("(cd " + package.string() + "; " + damage + "); echo frames 48 | " +
-                                               program("kuorimo-drive").string() + " --play 5-1 --package " +
-                                               package.string() + " --data-dir " + game.folder.path().string());
+        const auto [code, output] =
+            runCommand("(cd " + package.string() + "; " + damage + "); printf 'frames 48\\nshot " +
+                       (game.folder.path() / "shot.png").string() + "\\n' | " + program("kuorimo-drive").string() +
+                       " --play 5-1 --package " + package.string() + " --data-dir " + game.folder.path().string());
         EXPECT_EQ(code, 1) << damage;
         EXPECT_THAT(output, testing::ContainsRegex("kuorimo-drive: [^\n]*" + named)) << damage;
         EXPECT_EQ(runCommand("sha1sum " + save.string()), before) << damage;
     }
     const auto kuorimo = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + program("kuorimo").string();
     EXPECT_THAT(runCommand(kuorimo + " --colour"), testing::Pair(2, HasSubstr("--colour")));
-    EXPECT_THAT(runCommand(kuorimo + " --data-dir " + game.folder.path().string()),
-                testing::Pair(1, HasSubstr("cannot open the display")));
+    for (const char* play : {"5", "5-1-2", "a-b", "5-"}) {
+        EXPECT_THAT(runCommand(program("kuorimo-drive").string() + " --play " + play + " </dev/null"),
+                    testing::Pair(2, HasSubstr(fmt::format("--play: '{}' is no story and chapter", play))));
+    }
+    const auto noSaves = game.folder.path() / "no-display";
+    EXPECT_THAT(runCommand(kuorimo + " --data-dir " + noSaves.string()),
+                testing::Pair(1, "kuorimo: cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY names one\n"));
+    EXPECT_FALSE(fs::exists(noSaves));
     EXPECT_THAT(runCommand(kuorimo + " --version"), testing::Pair(0, HasSubstr("Kuorimo 1.")));
 }
 

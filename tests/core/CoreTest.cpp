@@ -2,6 +2,7 @@
 
 #include "core/ApiHelper.h"
 #include "core/Base64.h"
+#include "core/BaseClass.h"
 #include "core/Str.h"
 #include "core/Url.h"
 #include "support/Rig.h"
@@ -30,6 +31,24 @@ TEST(Str, LinesNumbersAndTables) {
     EXPECT_EQ(Str::numberFormat(999) + " " + Str::numberFormat(50000000), "999 50,000,000");
     EXPECT_EQ(Utility::getStringToArrayArray("a\tb\n\n\tc\t", '\t'),
               (Utility::Table{{}, {"", "a", "b"}, {"", ""}, {"", "", "c", ""}}));
+}
+
+TEST(Log, LinesNameTheirObjectAndDebugLinesNeedTheSwitch) {
+    struct Service : BaseClass {
+        using BaseClass::BaseClass;
+        void say() const {
+            logDebug("quiet()");
+            logWarning("x @ y");
+            logError("z");
+        }
+    };
+    testing::internal::CaptureStderr();
+    Service("AdManager").say();
+    Service("MyTenjin", true).say();
+    Log::logInfo("Main", "appStartCallback()");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[AdManager] <WARNING> x @ y\n[AdManager] <ERROR> z\n"
+              "[MyTenjin] quiet()\n[MyTenjin] <WARNING> x @ y\n[MyTenjin] <ERROR> z\n[Main] appStartCallback()\n");
 }
 
 TEST(Url, EncodesDecodesAndFindsTheRealHost) {

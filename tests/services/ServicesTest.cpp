@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "services/MyShare.h"
+#include "services/SysUtil.h"
 #include "services/analytics/MyAnalytics.h"
 #include "services/attribution/MyTenjin.h"
 #include "services/attribution/MyTenjinConversionMap.h"
@@ -44,6 +45,41 @@ TEST_F(Services, TheGameIsSuspendedOnlyWhileTheShareSheetIsOpen) {
     phone.outcomes.shareSheetRefused = true;
     share.shareStrImage("こんばんは", nullptr);
     EXPECT_FALSE(state.chudanFlg);
+}
+
+TEST_F(Services, OutsidePagesShareTextsAndEventNamesAreBuiltFromTheAppsConstants) {
+    servers.apiHost = "api.test";
+    servers.webSite = "web.test";
+    state.vNo = "1.0.0";
+    so.data["zk_user_id"] = "abcDEF";
+    MyShare share(core);
+    MyAnalytics analytics(core, so);
+    const SysUtil sys(core, so, share, analytics);
+    sys.openPrivacyPolicy();
+    sys.openPrivacyPolicy("en");
+    sys.openReview();
+    sys.openLineFriend();
+    sys.openContact();
+    EXPECT_THAT(
+        browser.opened,
+        ElementsAre("https://web.test/app_p/privacy.html", "https://web.test/app_p/privacy_en.html",
+                    "https://api.test/api_v1/review.php?app_id=159", "https://api.test/zk-friend?159-banner",
+                    testing::AllOf(testing::StartsWith("https://api.test/api_v1/toiawase.php?app_name=%E3%82%BD"),
+                                   HasSubstr("&app_ver=1.0.0&zk_user_id=abcDEF"))));
+
+    EXPECT_EQ(sys.shareCardText(""), "ソルベイユ - クオリモ\nアプリ→https://api.test/zk-kuo\n");
+    EXPECT_EQ(sys.shareCardText("怪"), "ソルベイユ - クオリモ\n怪\nアプリ→https://api.test/zk-kuo\n");
+    sys.openShare("怪", nullptr);
+    EXPECT_THAT(visibleTexts(runtime), Contains(HasSubstr("アプリ→http://api.test/zk-kuo\n怪")));
+    tap("allow");
+
+    sys.sendEventUnique("UnlockStage", 7);
+    sys.sendEventUnique("ChapterClear-012", 3);
+    sys.sendEventUnique("useHintReward", std::nullopt);
+    for (const char* name : {"UnlockStage-007", "ChapterClear-012-003", "useHintReward"}) {
+        frames(3);
+        EXPECT_TRUE(http.answer(std::string("prefix=") + name, "ok")) << name;
+    }
 }
 
 TEST_F(Services, EventsGoOutInOrderAndASentOneLeavesTheSavedQueue) {

@@ -38,6 +38,19 @@ TEST(MyClickManager, ATapIsAPressAndReleaseOnTheSameLivingObject) {
     EXPECT_EQ(taps, 1);
 }
 
+TEST(MyClickManager, WhatAHandlerHoldsGoesWithItsObject) {
+    Rig rig;
+    MyClickManager clicks(-0.3);
+    const auto held = std::make_shared<int>();
+    auto button = rig.runtime.make<Shape>(rig.runtime);
+    clicks.addEventListenerDownUp(
+        *button, [held](const PointerEvent&) {}, [held](const PointerEvent&) {});
+    clicks.setKey(*button, 5);
+    button.reset();
+    rig.runtime.collect();
+    EXPECT_EQ(held.use_count(), 1);
+}
+
 TEST(BitmapDataMaster, LetsGoAtTheThirdDeletionWithoutHarmToWhatIsShown) {
     Rig rig;
     BitmapDataMaster cache(rig.runtime.package);

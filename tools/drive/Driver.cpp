@@ -57,11 +57,7 @@ json Driver::execute(const std::string& line) {
         const auto found = find(rest);
         return found ? json{{"x", found->x}, {"y", found->y}} : json();
     } else if (command == "shot" && !rest.empty()) {
-        try {
-            shot(rest);
-        } catch (const std::runtime_error& failure) {
-            return error(failure.what());
-        }
+        if (const auto failure = shot(rest)) return error(*failure);
     } else if (command == "state") {
         return describeState();
     } else if (command == "suspend") {
@@ -100,9 +96,9 @@ std::optional<Point> Driver::find(const std::string& name) {
     return findTapPoint(runtime(), name);
 }
 
-void Driver::shot(const std::filesystem::path& file) {
+std::optional<std::string> Driver::shot(const std::filesystem::path& file) {
     if (!camera_) camera_.emplace(session_.fonts(), runtime().visibleArea());
-    camera_->shoot(runtime().drawList(), file);
+    return camera_->shoot(runtime().drawList(), file);
 }
 
 void Driver::suspend() {

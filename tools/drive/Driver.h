@@ -28,7 +28,8 @@ public:
     void tap(Point point);
     std::optional<Point> find(const std::string& name);
     GameState state() const { return GameState(session_.game()); }
-    void shot(const std::filesystem::path& file);
+    /// Answers why the file could not be written, if it could not.
+    std::optional<std::string> shot(const std::filesystem::path& file);
     void suspend();
     void resume();
     /// Ends the game as closing its window does, and answers the exit code.

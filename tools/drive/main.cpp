@@ -4,11 +4,31 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <iostream>
 
 #include "chapters/ChapterTable.h"
 #include "drive/Driver.h"
 #include "runtime/Clip.h"
+
+namespace {
+
+/// "5-1" is story 5, chapter 1.
+std::optional<std::pair<int, int>> parseChapter(std::string_view text) {
+    const auto number = [&text](int& value) {
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc{} || end == text.data()) return false;
+        text.remove_prefix(end - text.data());
+        return true;
+    };
+    std::pair<int, int> chapter;
+    if (!number(chapter.first) || !text.starts_with('-')) return std::nullopt;
+    text.remove_prefix(1);
+    if (!number(chapter.second) || !text.empty()) return std::nullopt;
+    return chapter;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) try {
     using namespace kuorimo;
@@ -20,9 +40,15 @@ int main(int argc, char** argv) try {
         "kuorimo-drive");
     addOptions(app, options);
     app.add_option("--seed", options.seed, "Makes the run repeatable");
-    app.add_option("--play", options.play, "Goes from start-up straight to a chapter")
-        ->delimiter('-')
-        ->type_name("STORY-CHAPTER");
+    app.add_option_function<std::string>(
+           "--play", [&options](const std::string& text) { options.play = parseChapter(text); },
+           "Goes from start-up straight to a chapter")
+        ->type_name("STORY-CHAPTER")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                return parseChapter(text) ? "" : fmt::format("'{}' is no story and chapter, such as 5-1", text);
+            },
+            ""));
     app.add_option("--symbol", symbol, "Lays one symbol over the screen, to look at it");
     if (const auto exitCode = parseCommandLine(app, argc, argv)) return *exitCode;
 

@@ -24,9 +24,14 @@ Camera::Camera(TtfFonts& fonts, const Rect& view) {
 
 Camera::~Camera() = default;
 
-void Camera::shoot(const DrawList& list, const std::filesystem::path& file) {
+std::optional<std::string> Camera::shoot(const DrawList& list, const std::filesystem::path& file) {
     offscreen_->canvas.draw(list);
-    offscreen_->canvas.savePng(file);
+    try {
+        offscreen_->canvas.savePng(file);
+        return std::nullopt;
+    } catch (const std::runtime_error& failure) {
+        return failure.what();
+    }
 }
 
 }  // namespace kuorimo

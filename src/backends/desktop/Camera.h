@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "backends/desktop/TtfFonts.h"
 #include "platform/DrawList.h"
@@ -14,7 +16,9 @@ public:
     Camera(TtfFonts& fonts, const Rect& view);
     ~Camera();
 
-    void shoot(const DrawList& list, const std::filesystem::path& file);
+    /// Throws, as the window does, when a picture of the package cannot be loaded; answers why the file could not
+    /// be written, if it could not.
+    std::optional<std::string> shoot(const DrawList& list, const std::filesystem::path& file);
 
 private:
     struct Offscreen;

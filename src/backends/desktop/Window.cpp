@@ -13,9 +13,6 @@ constexpr int kLongestSleepMs = 500;
 
 sdl::Unique<SDL_Window> openWindow(const Rect& view) {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
-        throw std::runtime_error("cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY names one");
-    }
     double scale = 1;
     if (SDL_Rect screen; driver != "offscreen" && SDL_GetDisplayUsableBounds(0, &screen) == 0) {
         scale = kShareOfScreen * std::min(screen.w / view.width, screen.h / view.height);
