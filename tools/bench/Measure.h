@@ -49,7 +49,8 @@ inline double percentile(std::vector<Sample> samples, double share) {
     return samples.empty() ? 0 : samples.back().value;
 }
 
-/// The three measures, each meant for a fresh process.
+/// The measures, each meant for a fresh process.
+void measurePackage();
 void measureBareWindow();
 void measureRealTime();
 void measurePlaythrough();

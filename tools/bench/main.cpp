@@ -35,17 +35,19 @@ pid_t startVirtualDisplay() {
 
 }  // namespace
 
-/// `kuorimo-bench [bare] [window] [playthrough]` runs those measures, by default all, each in a process of its own
-/// so that none inherits another's memory. A single one runs in this process, for a profiler to follow.
+/// `kuorimo-bench [package] [bare] [window] [playthrough]` runs those measures, by default all, each in a process of
+/// its own so that none inherits another's memory. A single one runs in this process, for a profiler to follow.
 int main(int argc, char** argv) {
     using namespace kuorimo;
-    const std::map<std::string_view, void (*)()> measures{
-        {"bare", measureBareWindow}, {"window", measureRealTime}, {"playthrough", measurePlaythrough}};
+    const std::map<std::string_view, void (*)()> measures{{"package", measurePackage},
+                                                          {"bare", measureBareWindow},
+                                                          {"window", measureRealTime},
+                                                          {"playthrough", measurePlaythrough}};
     std::vector<std::string_view> chosen(argv + 1, argv + argc);
-    if (chosen.empty()) chosen = {"bare", "window", "playthrough"};
+    if (chosen.empty()) chosen = {"package", "bare", "window", "playthrough"};
     for (const auto name : chosen) {
         if (!measures.contains(name)) {
-            fmt::print(stderr, "usage: kuorimo-bench [bare] [window] [playthrough]\n");
+            fmt::print(stderr, "usage: kuorimo-bench [package] [bare] [window] [playthrough]\n");
             return 2;
         }
     }
