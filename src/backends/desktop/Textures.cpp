@@ -78,6 +78,7 @@ void Textures::beginDrawing(const DrawList& list) {
     }
     if (fresh.size() < 2) return;
     std::vector<std::future<sdl::Unique<SDL_Surface>>> surfaces;
+    surfaces.reserve(fresh.size());
     for (const auto& bitmap : fresh) {
         surfaces.push_back(std::async(std::launch::async, [&bitmap] { return decode(*bitmap); }));
     }
