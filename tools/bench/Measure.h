@@ -1,9 +1,10 @@
 #pragma once
 
 #include <fmt/format.h>
-#include <sys/resource.h>
 
 #include <algorithm>
+#include <fstream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,18 +15,42 @@ inline void report(std::string_view what, double value, std::string_view unit) {
     std::fflush(stdout);
 }
 
+inline void report(std::string_view what, int count) {
+    fmt::print("| {} | {} |\n", what, count);
+    std::fflush(stdout);
+}
+
+/// The most memory this process has held at once since it started, or since `resetPeakMemory`.
 inline double peakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
 }
 
-inline double percentile(std::vector<double> values, double share) {
-    std::ranges::sort(values);
-    return values[static_cast<size_t>(share * static_cast<double>(values.size() - 1))];
+inline void resetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-/// Each of these runs in a process of its own, so that none inherits another's memory.
+/// A value and how many frames it stands for.
+struct Sample {
+    double value = 0, weight = 1;
+};
+
+inline double percentile(std::vector<Sample> samples, double share) {
+    std::ranges::sort(samples, {}, &Sample::value);
+    double total = 0;
+    for (const auto& sample : samples) total += sample.weight;
+    double below = 0;
+    for (const auto& sample : samples) {
+        if ((below += sample.weight) >= share * total) return sample.value;
+    }
+    return samples.empty() ? 0 : samples.back().value;
+}
+
+/// The measures, each meant for a fresh process.
+void measurePackage();
 void measureBareWindow();
 void measureRealTime();
 void measurePlaythrough();

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/Main.h"
 #include "backends/desktop/Canvas.h"
 #include "backends/desktop/SystemClock.h"
@@ -7,56 +9,122 @@
 #include "drive/TempFolder.h"
 
 namespace kuorimo {
+namespace {
 
-/// Plays every chapter on the virtual clock, timing each frame's logic and drawing a sample of the frames.
-void measurePlaythrough() {
-    constexpr int kDrawEvery = 12;
-    const TempFolder folder;
-    const SystemClock clock;
-    const sdl::Video video;
-    const auto window = sdl::own(SDL_CreateWindow("", 0, 0, 640, 1120, 0), "no window");
-    Options options;
-    options.dataDir = folder.path();
-    Driver driver(options);
-    Runtime& runtime = driver.runtime();
-    Canvas canvas(*window, driver.session().fonts(), runtime.visibleArea());
-    const Main& game = driver.session().game();
+constexpr int kDrawEvery = 12;
+constexpr double kFrameMs = 1000.0 / Runtime::kFrameRate;
 
-    std::vector<double> logicMs, drawMs, changeMs;
-    double frameStartMs = 0;
-    const Owner timing;
-    runtime.enterFrame.connect(
-        timing, [&] { frameStartMs = clock.elapsedMs(); }, 1);
-    Player player(driver);
-    player.onFrame = [&] {
-        const auto list = runtime.drawList();
-        const double drawStartMs = clock.elapsedMs();
-        const bool changing = game.sceneController().isCurtainShown();
-        if (!changing) logicMs.push_back(drawStartMs - frameStartMs);
-        if (!changing && logicMs.size() % kDrawEvery != 0) return;
-        canvas.draw(list);
+/// Weak, so that the canvas still sees which pictures nothing else holds, and no address is mistaken for another.
+using Pictures = std::set<std::weak_ptr<const BitmapData>, std::owner_less<>>;
+
+Pictures picturesOf(const DrawList& list) {
+    Pictures pictures;
+    for (const auto& command : list) {
+        if (const auto* image = std::get_if<BitmapPaint>(&command.paint)) pictures.insert(image->bitmap);
+    }
+    return pictures;
+}
+
+/// Plays every chapter on the virtual clock, timing each frame's logic and drawing the frames. Drawing all of them
+/// would take long, so it draws every frame that shows a picture the last drawing did not, since that is where a
+/// picture is decoded, and one in twelve of the others, each standing for twelve.
+class Playthrough {
+public:
+    Playthrough() : window_(sdl::own(SDL_CreateWindow("", 0, 0, 640, 1120, 0), "no window")) {
+        options_.dataDir = folder_.path();
+        driver_.emplace(options_);
+        canvas_.emplace(*window_, driver_->session().fonts(), driver_->runtime().visibleArea());
+        driver_->runtime().enterFrame.connect(
+            timing_, [this] { frameStartMs_ = clock_.elapsedMs(); }, 1);
+        player_.emplace(*driver_);
+        player_->onFrame = [this] { onFrame(); };
+    }
+
+    void run() {
+        const Main& game = driver_->session().game();
+        player_->awaitScene("TitleScene");
+        const auto& chapters = chapterTable();
+        for (size_t played = 0; played < chapters.size(); ++played) {
+            play(chapters[played].story, chapters[played].chapter);
+            if (played + 1 == 10) report("peak memory after 10 chapters", peakMegabytes(), "MB");
+        }
+        report("peak memory after 102 chapters", peakMegabytes(), "MB");
+        resetPeakMemory();
+        for (size_t played = 0; played < 10; ++played) play(chapters[played].story, chapters[played].chapter);
+        report("peak memory over the first 10 chapters again, after 102", peakMegabytes(), "MB");
+        for (const auto& [scene, id] : {std::pair{"StageSelectScene", SceneId::StageSelect},
+                                        {"DescriptListScene", SceneId::DescriptList},
+                                        {"TitleScene", SceneId::Title}}) {
+            building_ = scene;
+            game.context().app.toScene(id);
+            player_->awaitScene(scene);
+        }
+
+        report("a frame's logic, 99th percentile", percentile(logicMs_, 0.99), "ms");
+        report("a frame's drawing, median", percentile(drawMs_, 0.5), "ms");
+        report("a frame's drawing, 99th percentile", percentile(drawMs_, 0.99), "ms");
+        report(fmt::format("frames of {} outside the curtain whose logic and drawing outlast {:.1f} ms",
+                           logicMs_.size(), kFrameMs),
+               lateFrames_);
+        for (const auto& [scene, ms] : slowestChangeMs_) report("slowest frame building " + scene, ms, "ms");
+    }
+
+private:
+    void play(int story, int chapter) {
+        const Main& game = driver_->session().game();
+        building_ = "PlayScene";
+        game.context().pro.select(story, chapter);
+        game.context().app.toScene(SceneId::Play);
+        player_->awaitScene("PlayScene");
+        player_->clearChapter();
+    }
+
+    void onFrame() {
+        const auto list = driver_->runtime().drawList();
+        const double drawStartMs = clock_.elapsedMs();
+        const bool changing = driver_->session().game().sceneController().isCurtainShown();
+        if (!changing) logicMs_.push_back({drawStartMs - frameStartMs_});
+        auto pictures = picturesOf(list);
+        const bool fresh = !std::ranges::includes(drawnPictures_, pictures, std::owner_less<>());
+        if (!changing && !fresh && logicMs_.size() % kDrawEvery != 0) return;
+        canvas_->draw(list);
+        drawnPictures_ = std::move(pictures);
         // Reading a pixel waits for the drawing to finish.
         const SDL_Rect corner{0, 0, 1, 1};
         uint32_t pixel = 0;
-        SDL_RenderReadPixels(SDL_GetRenderer(window.get()), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
-        changing ? changeMs.push_back(clock.elapsedMs() - frameStartMs)
-                 : drawMs.push_back(clock.elapsedMs() - drawStartMs);
-    };
-
-    player.awaitScene("TitleScene");
-    int played = 0;
-    for (const auto& plan : chapterTable()) {
-        game.context().pro.select(plan.story, plan.chapter);
-        game.context().app.toScene(SceneId::Play);
-        player.awaitScene("PlayScene");
-        player.clearChapter();
-        if (++played == 10) report("peak memory after 10 chapters", peakMegabytes(), "MB");
+        SDL_RenderReadPixels(SDL_GetRenderer(window_.get()), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+        const double endMs = clock_.elapsedMs();
+        if (changing) {
+            double& slowest = slowestChangeMs_[building_];
+            slowest = std::max(slowest, endMs - frameStartMs_);
+            return;
+        }
+        drawMs_.push_back({endMs - drawStartMs, fresh ? 1.0 : kDrawEvery});
+        lateFrames_ += endMs - frameStartMs_ > kFrameMs ? 1 : 0;
     }
-    report("peak memory after 102 chapters", peakMegabytes(), "MB");
-    report("a frame's logic, 99th percentile", percentile(logicMs, 0.99), "ms");
-    report("a frame's drawing, median", percentile(drawMs, 0.5), "ms");
-    report("a frame's drawing, 99th percentile", percentile(drawMs, 0.99), "ms");
-    report("slowest scene, built and first drawn", percentile(changeMs, 1), "ms");
+
+    const TempFolder folder_;
+    const SystemClock clock_;
+    const sdl::Video video_;
+    const sdl::Unique<SDL_Window> window_;
+    Options options_;
+    std::optional<Driver> driver_;
+    std::optional<Canvas> canvas_;
+    std::optional<Player> player_;
+    const Owner timing_;
+
+    std::string building_ = "TitleScene";
+    double frameStartMs_ = 0;
+    Pictures drawnPictures_;
+    std::vector<Sample> logicMs_, drawMs_;
+    std::map<std::string, double> slowestChangeMs_;
+    int lateFrames_ = 0;
+};
+
+}  // namespace
+
+void measurePlaythrough() {
+    Playthrough().run();
 }
 
 }  // namespace kuorimo

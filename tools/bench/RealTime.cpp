@@ -40,26 +40,34 @@ private:
         if (session_.game().sceneController().isCurtainShown()) return;
         if (std::exchange(started_, true)) {
             longestGapMs_ = std::max(longestGapMs_, now - lastMs);
+            lateFrames_ += now - lastMs > kLateMs ? 1 : 0;
             return;
         }
         report("title fully shown after", now / 1000, "s");
-        at(10, [this] {
-            report("longest frame on the title, with its slide changes", std::exchange(longestGapMs_, 0), "ms");
-        });
+        at(10, [this] { reportFrames("on the title, with its slide changes"); });
         at(10.1, [this] { game_.app.toScene(SceneId::StageSelect); });
         at(13, [this] { fling(); });
-        at(17, [this] { report("longest frame in a fling of the list", longestGapMs_, "ms"); });
+        at(17, [this] { reportFrames("in a fling of the list"); });
         watchProcessor(18, "processor on a still screen");
         at(22, [this] { runtime_.deactivated.emit(); });
         watchProcessor(23, "processor while suspended");
-        at(27, [this] { runtime_.quit(0); });
+        at(27, [this] {
+            report("peak memory of the game in its window", peakMegabytes(), "MB");
+            runtime_.quit(0);
+        });
     }
 
     void fling() {
         longestGapMs_ = 0;
+        lateFrames_ = 0;
         runtime_.pointer.press({320, 800});
         runtime_.pointer.move({320, 650});
         runtime_.pointer.release({320, 650});
+    }
+
+    void reportFrames(const std::string& where) {
+        report("longest frame " + where, std::exchange(longestGapMs_, 0), "ms");
+        report(fmt::format("frames {} later than {:.1f} ms", where, kLateMs), std::exchange(lateFrames_, 0));
     }
 
     void watchProcessor(double from, const char* what) {
@@ -78,8 +86,12 @@ private:
     Session& session_;
     Runtime& runtime_;
     const Context& game_;
+    /// Half a frame after its time: a frame that comes later has visibly missed its turn.
+    static constexpr double kLateMs = 1.5 * 1000 / Runtime::kFrameRate;
+
     bool started_ = false;
     double lastFrameMs_ = 0, longestGapMs_ = 0;
+    int lateFrames_ = 0;
     std::clock_t processorTime_ = 0;
 };
 

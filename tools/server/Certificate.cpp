@@ -8,7 +8,7 @@
 namespace kuorimo {
 namespace {
 
-constexpr long kDaySec = 24 * 60 * 60;
+constexpr long kDaySec = 24L * 60 * 60;
 
 }  // namespace
 

@@ -41,6 +41,7 @@ void Canvas::draw(const DrawList& list) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
     const Matrix toScreen = fit(width, height);
+    textures_.beginDrawing(list);
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());
     for (const auto& command : list) {

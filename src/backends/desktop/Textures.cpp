@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <future>
 
 namespace kuorimo {
 namespace {
@@ -14,7 +15,13 @@ constexpr size_t kMostGlyphs = 1000;
 constexpr int kLeastMappedBytes = 256 * 1024;
 
 sdl::Unique<SDL_Surface> decode(const BitmapData& bitmap) {
-    if (bitmap.pixels.empty()) return sdl::own(IMG_Load(bitmap.file.c_str()), "cannot load " + bitmap.file.string());
+    if (bitmap.pixels.empty()) {
+        auto surface = sdl::own(IMG_Load(bitmap.file.c_str()), "cannot load " + bitmap.file.string());
+        // The renderer takes no three-byte pixels, and converting them as it uploads is slow.
+        if (surface->format->BytesPerPixel != 3) return surface;
+        return sdl::own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB888, 0),
+                        "cannot convert " + bitmap.file.string());
+    }
     const int width = bitmap.pixelWidth, height = static_cast<int>(bitmap.pixels.size()) / width;
     return sdl::own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(bitmap.pixels.data()), width, height, 32,
                                                        width * 4, SDL_PIXELFORMAT_ARGB8888),
@@ -59,10 +66,29 @@ const Textures::Texture& Textures::glyph(FontFace face, char32_t character, int 
     return texture;
 }
 
+void Textures::beginDrawing(const DrawList& list) {
+    std::erase_if(bitmaps_, [](const auto& entry) { return entry.first.first.use_count() == 1; });
+    std::vector<BitmapDataPtr> fresh;
+    for (const auto& command : list) {
+        const auto* image = std::get_if<BitmapPaint>(&command.paint);
+        if (image != nullptr && !bitmaps_.contains({image->bitmap, false}) &&
+            std::ranges::count(fresh, image->bitmap) == 0) {
+            fresh.push_back(image->bitmap);
+        }
+    }
+    if (fresh.size() < 2) return;
+    std::vector<std::future<sdl::Unique<SDL_Surface>>> surfaces;
+    surfaces.reserve(fresh.size());
+    for (const auto& bitmap : fresh) {
+        surfaces.push_back(std::async(std::launch::async, [&bitmap] { return decode(*bitmap); }));
+    }
+    // Textures can only be made on this thread.
+    for (size_t i = 0; i < fresh.size(); ++i) bitmaps_[{fresh[i], false}] = upload(surfaces[i].get().get());
+}
+
 void Textures::endDrawing() {
     const auto isUnseen = [&](const auto& entry) { return entry.second.lastDrawing != drawing_; };
     if (glyphs_.size() > kMostGlyphs) std::erase_if(glyphs_, isUnseen);
-    std::erase_if(bitmaps_, [](const auto& entry) { return entry.first.first.use_count() == 1; });
 
     const auto pixelsOf = [](const auto& entry) { return entry.second.width * entry.second.height; };
     int64_t unseenPixels = 0;

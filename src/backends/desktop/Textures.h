@@ -25,6 +25,9 @@ public:
     const Texture& bitmap(const BitmapDataPtr& bitmap, bool silhouette);
     /// Without a handle when the character has no shape.
     const Texture& glyph(FontFace face, char32_t character, int pixels);
+    /// Forgets the images that nothing else refers to any more, before new ones are decoded beside them, and decodes
+    /// the new images of `list` side by side, so that a frame that shows several waits only for the largest.
+    void beginDrawing(const DrawList& list);
     void endDrawing();
 
 private:
