@@ -37,7 +37,7 @@ constexpr int kLargestFont = 200;
 constexpr char32_t kFirstWideCharacter = 0x2E80;
 constexpr std::u32string_view kNeverFirst = U"、。」』）！？ーっゃゅょッャュョ";
 
-uint32_t rgb(litehtml::web_color color) {
+uint32_t rgb(const litehtml::web_color& color) {
     return color.red << 16 | color.green << 8 | color.blue;
 }
 
@@ -146,7 +146,7 @@ void HtmlPage::draw_borders(Handle, const litehtml::borders& borders, const lite
     fill({box.right() - borders.right.width, box.y, borders.right.width, box.height}, borders.right.color);
 }
 
-void HtmlPage::fill(const litehtml::position& box, litehtml::web_color color) {
+void HtmlPage::fill(const litehtml::position& box, const litehtml::web_color& color) {
     if (color.alpha == 0 || box.width <= 0 || box.height <= 0) return;
     canvas_->addChild(runtime_.make<Shape>(runtime_))
         .fillRect({1.0 * box.x, 1.0 * box.y, 1.0 * box.width, 1.0 * box.height}, rgb(color), color.alpha / 255.0);

@@ -63,7 +63,7 @@ private:
         return nullptr;
     }
 
-    void fill(const litehtml::position& box, litehtml::web_color color);
+    void fill(const litehtml::position& box, const litehtml::web_color& color);
     /// The text field painted last, if text in that format at that point merely continues it.
     TextField* runEndingAt(Point point, const TextFormat& format) const;
 

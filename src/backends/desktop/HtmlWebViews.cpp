@@ -27,7 +27,7 @@ BitmapDataPtr decodeImage(const std::string& bytes) {
     if (!image) return nullptr;
     const auto* pixels = static_cast<const uint32_t*>(image->pixels);
     return std::make_shared<BitmapData>(
-        BitmapData{1.0 * image->w, 1.0 * image->h, {}, {pixels, pixels + image->w * image->h}, image->w});
+        BitmapData{1.0 * image->w, 1.0 * image->h, {}, {pixels, pixels + static_cast<ptrdiff_t>(image->w) * image->h}, image->w});
 }
 
 /// One view. A load is complete once the page and its images have arrived.
