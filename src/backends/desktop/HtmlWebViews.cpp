@@ -26,8 +26,8 @@ BitmapDataPtr decodeImage(const std::string& bytes) {
     const sdl::Unique<SDL_Surface> image(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (!image) return nullptr;
     const auto* pixels = static_cast<const uint32_t*>(image->pixels);
-    return std::make_shared<BitmapData>(
-        BitmapData{1.0 * image->w, 1.0 * image->h, {}, {pixels, pixels + static_cast<ptrdiff_t>(image->w) * image->h}, image->w});
+    return std::make_shared<BitmapData>(BitmapData{
+        1.0 * image->w, 1.0 * image->h, {}, {pixels, pixels + static_cast<ptrdiff_t>(image->w) * image->h}, image->w});
 }
 
 /// One view. A load is complete once the page and its images have arrived.
