@@ -8,9 +8,9 @@ constexpr int kRating = 1, kPleaseReview = 2, kThanks = 3;
 }  // namespace
 
 void ReviewYudo::addEvent() {
-    buttonFlag_.watch(child("dialog1.hyouka_btn1"), Button::Pleased);
-    buttonFlag_.watch(child("dialog1.hyouka_btn2"), Button::Pleased);
-    buttonFlag_.watch(child("dialog1.hyouka_btn3"), Button::Displeased);
+    ratingFlag_.watch(child("dialog1.hyouka_btn1"), Rating::Pleased);
+    ratingFlag_.watch(child("dialog1.hyouka_btn2"), Rating::Pleased);
+    ratingFlag_.watch(child("dialog1.hyouka_btn3"), Rating::Displeased);
     buttonFlag_.watch(child("dialog2.review_btn"), Button::Review);
     buttonFlag_.watch(child("dialog2.ignore_btn"), Button::Ignore);
     buttonFlag_.watch(child("dialog3.ignore_btn"), Button::Close);
@@ -18,10 +18,15 @@ void ReviewYudo::addEvent() {
 }
 
 bool ReviewYudo::my_loop() {
+    if (const auto rating = ratingFlag_.get()) {
+        game.sound.playSE(SE_OK);
+        showStep(rating == Rating::Pleased ? kPleaseReview : kThanks);
+        return true;
+    }
     const auto button = buttonFlag_.get();
     if (!button) return false;
     button == Button::Review ? game.sys.openReview() : game.sound.playSE(button == Button::Ignore ? SE_NG : SE_OK);
-    button == Button::Close ? _stop() : showStep(button == Button::Pleased ? kPleaseReview : kThanks);
+    button == Button::Close ? _stop() : showStep(kThanks);
     return true;
 }
 

@@ -11,9 +11,10 @@ namespace kuorimo {
 template <class Button>
 class TapFlag {
 public:
-    /// Of two taps in one frame the later one counts, or, with `Keep::FirstInOrder`, the one that comes first in
-    /// the enum's order, for screens that serve their buttons in a fixed order.
-    enum class Keep { Last, FirstInOrder };
+    /// Of two taps in one frame the later one counts, or, with `Keep::First`, the earlier one, or, with
+    /// `Keep::FirstInOrder`, the one that comes first in the enum's order, for screens that serve their buttons in a
+    /// fixed order.
+    enum class Keep { Last, First, FirstInOrder };
 
     explicit TapFlag(MyClickManager& clicks, Keep keep = Keep::Last) : clicks_(clicks), keep_(keep) {}
 
@@ -21,7 +22,7 @@ public:
         clicks_.addEventListener(object, [this, button] { set(button); });
     }
     void set(Button button) {
-        if (!tapped_ || keep_ == Keep::Last || button < *tapped_) tapped_ = button;
+        if (!tapped_ || keep_ == Keep::Last || (keep_ == Keep::FirstInOrder && button < *tapped_)) tapped_ = button;
     }
     bool is(Button button) const { return tapped_ == button; }
     std::optional<Button> get() const { return tapped_; }

@@ -14,6 +14,23 @@ void goToList(Game& game) {
     game->goTo("touchArea", "StageSelectScene");
 }
 
+/// Clears every chapter of the first stories of the list, and goes to it.
+void clearStories(Game& game, size_t count) {
+    for (size_t position = 0; position < count; ++position) {
+        const int story = Catalogue::stageList[position];
+        for (int chapter = 1; chapter <= Catalogue::getChapterNum(story); ++chapter)
+            game.context().savedata.setChapterState(story, chapter, CHAPTER_STAT_CLEARED);
+    }
+    goToList(game);
+}
+
+/// Taps these things one after the other, between two frames.
+void tapTogether(Game& game, const std::vector<std::string>& names) {
+    std::vector<Point> points;
+    for (const auto& name : names) points.push_back(game.driver().find(name).value());
+    for (const Point point : points) game.driver().tap(point);
+}
+
 /// Waits out the simulated video's load, asks for it and ends it with one of its buttons.
 void watchVideo(Game& game, const std::string& offerButton, const std::string& ending) {
     game->until("a video", [&] { return game.context().ads.isReadyRewardedAd(); });
@@ -65,6 +82,20 @@ TEST(Screens, OfTwoResultButtonsTappedInOneFrameTheEarlierInItsOrderActs) {
     game.driver().tap(*retry);
     game->wait(12);
     EXPECT_TRUE(game->sees("Share") && game->sees("ResultPop"));
+}
+
+TEST(Screens, KeysGivenAtOnceAreAnnouncedWithoutACountAndThenTheFirstOfTwoRatingsActs) {
+    Game game;
+    clearStories(game, 3);
+    EXPECT_EQ(game.context().savedata.unlockKeys(), 3);
+    EXPECT_TRUE(game->reads("鍵を手に入れた"));
+    EXPECT_FALSE(game->reads("ひとつ"));
+    game->close("getDialog.btn", "Unlock");
+    game->until("the review prompt", [&] { return game->sees("ReviewYudo"); });
+    tapTogether(game, {"hyouka_btn3", "hyouka_btn1"});
+    game->wait(2);
+    EXPECT_TRUE(game.driver().find("dialog3.ignore_btn"));
+    EXPECT_FALSE(game.driver().find("review_btn"));
 }
 
 TEST(Screens, WithoutAKeyALockedStoryOpensForAVideo) {
