@@ -1,16 +1,9 @@
 #include "scenes/DescriptListScene.h"
 
 namespace kuorimo {
-namespace {
-
-constexpr int kEntries = 5, kCloseButton = -1;
-
-}  // namespace
 
 DescriptListScene::DescriptListScene(const Context& game)
-    : BasicScene(game, "DescriptListScene", BGM_DESCRIPTION, Banner::Footer),
-      pageChanger_(game, child("pageChanger")),
-      buttonFlag_(game.clicks) {
+    : BasicScene(game, "DescriptListScene", BGM_DESCRIPTION, Banner::Footer), pageChanger_(game, child("pageChanger")) {
     game.savedata.refresh();
     for (int place = 0; place < kEntries; ++place) pictures_.emplace_back(entry(place));
     pageChanger_.pageChange.connect(*this, [this] { load(); });
@@ -20,26 +13,28 @@ DescriptListScene::DescriptListScene(const Context& game)
 void DescriptListScene::_start() {
     BasicScene::_start();
     pageChanger_.addEvent();
-    buttonFlag_.watch(child("closeButton"), kCloseButton);
-    for (int place = 0; place < kEntries; ++place) buttonFlag_.watch(entry(place), place);
+    game.clicks.addEventListener(child("closeButton"), [this] { closeRequested_ = true; });
+    for (int place = 0; place < kEntries; ++place)
+        game.clicks.addEventListener(entry(place), [this, place] { entryRequest_ = positionOf(place); });
 }
 
-std::optional<StageState> DescriptListScene::storyAt(int place) const {
-    const int position = (pageChanger_.currentPage() - 1) * kEntries + place;
+std::optional<StageState> DescriptListScene::storyAt(int position) const {
     if (position >= std::ssize(Catalogue::stageList)) return std::nullopt;
     return game.pro.stageState(Catalogue::stageList[position]);
 }
 
 void DescriptListScene::my_loop() {
     drive(descriptionPop_);
-    const auto button = buttonFlag_.get();
-    if (button == kCloseButton) return leaveFor(SceneId::StageSelect);
-    if (const auto story = button ? storyAt(*button) : std::nullopt) open(*story);
+    if (entryRequest_) {
+        if (const auto story = storyAt(*entryRequest_)) open(*story);
+    } else if (closeRequested_) {
+        leaveFor(SceneId::StageSelect);
+    }
 }
 
 void DescriptListScene::load() {
     for (int place = 0; place < kEntries; ++place) {
-        const auto story = storyAt(place);
+        const auto story = storyAt(positionOf(place));
         entry(place).visible = story.has_value();
         child("newmarker" + std::to_string(place + 1)).visible =
             story && story->isCleared() && story->isNotYetViewDescript();

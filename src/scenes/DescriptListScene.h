@@ -16,17 +16,23 @@ public:
 
 private:
     Clip& entry(int place) const { return child("list" + std::to_string(place + 1)); }
+    /// The list position of a place on the page shown.
+    int positionOf(int place) const { return (pageChanger_.currentPage() - 1) * kEntries + place; }
     /// Nothing past the end of the list.
-    std::optional<StageState> storyAt(int place) const;
+    std::optional<StageState> storyAt(int position) const;
     void my_loop() override;
-    void after_loop() override { buttonFlag_.clear(); }
+    void after_loop() override { entryRequest_.reset(); }
     void load();
     void open(const StageState& story);
 
+    static constexpr int kEntries = 5;
+
     PageChanger pageChanger_;
     std::deque<BitmapContainer> pictures_;
-    /// An entry's place on the page, or the close button.
-    TapFlag<int> buttonFlag_;
+    /// The list position of the entry tapped since the last frame, on the page it was tapped on; a later tap wins.
+    std::optional<int> entryRequest_;
+    /// The close button waits, once tapped, for a frame that serves no entry.
+    bool closeRequested_ = false;
     std::shared_ptr<DescriptionPop> descriptionPop_;
 };
 

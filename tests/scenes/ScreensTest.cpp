@@ -98,6 +98,24 @@ TEST(Screens, KeysGivenAtOnceAreAnnouncedWithoutACountAndThenTheFirstOfTwoRating
     EXPECT_FALSE(game.driver().find("review_btn"));
 }
 
+TEST(Screens, TheExplanationListServesAnEntryBeforeItsCloseButtonAndOnThePageItWasTappedOn) {
+    Game game;
+    clearStories(game, 1);
+    game->close("getDialog.btn", "Unlock");
+    const std::vector<std::vector<std::string>> orders{{"list1", "closeButton"}, {"closeButton", "list1"}};
+    for (const auto& taps : orders) {
+        game->goTo("detailButton", "DescriptListScene");
+        tapTogether(game, taps);
+        game->wait(1);
+        EXPECT_TRUE(game->isIn("DescriptListScene") && game->sees("DescriptionPop")) << taps[0];
+        game->awaitScene("StageSelectScene");
+    }
+    game->goTo("detailButton", "DescriptListScene");
+    tapTogether(game, {"list1", "nextPageButton"});
+    game->wait(1);
+    EXPECT_TRUE(game->sees("DescriptionPop"));  // the first entry of page 2 is not cleared
+}
+
 TEST(Screens, WithoutAKeyALockedStoryOpensForAVideo) {
     Game game;
     goToList(game);
