@@ -65,17 +65,18 @@ void ResultPop::buttonEvents() {
 
 void ResultPop::act(Button button) {
     using Mode = SceneFlags::FirstViewMode;
-    game.sound.playSE(SE_OK);
-    game.sound.stopSE(SE_SUDDEN);
     switch (button) {
         case Button::Descript:
+            confirmInScene();
             game.sound.stopBGM();
             return dispDescriptionPop();
         case Button::Share:
+            confirmInScene();
             game.sound.stopBGM();
             return game.requests.share.emit(
                 {game.pro.dataOf(*chapter_).headerQuestionText, game.bitmaps.getShareImage(chapter_->stageNo)});
         case Button::Line:
+            confirmInScene();
             return game.requests.linePop.emit();
         case Button::Retry:
             game.state.flags.RETRY_MODE = true;
@@ -87,6 +88,11 @@ void ResultPop::act(Button button) {
             game.state.flags.firstViewMode = chapter_->after() ? Mode::Chapter : Mode::LastPlayStage;
             return leaveFor(SceneId::StageSelect);
     }
+}
+
+void ResultPop::confirmInScene() {
+    game.sound.playSE(SE_OK);
+    game.sound.stopSE(SE_SUDDEN);
 }
 
 void ResultPop::dispDescriptionPop() {

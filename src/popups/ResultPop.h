@@ -24,6 +24,8 @@ private:
     void fadeButtonsIn();
     void buttonEvents();
     void act(Button button);
+    /// The confirm sound of a way on that stays in the scene; a way out plays it after starting the scene change.
+    void confirmInScene();
     void dispDescriptionPop();
 
     std::optional<ChapterState> chapter_;

@@ -31,6 +31,36 @@ void tapTogether(Game& game, const std::vector<std::string>& names) {
     for (const Point point : points) game.driver().tap(point);
 }
 
+/// Answers chapter 5-1 wrongly and waits on its result until the buttons take taps.
+void failToResult(Game& game) {
+    game->readToQuestion();
+    game->answer(0);
+    game->readToVerdict();
+    game->open("cmDialog.cancelButton", "ResultPop");
+    game->wait(120);
+}
+
+/// Plays nothing and never ends a sound, but counts the plays of each sound file.
+struct CountingAudio : Audio {
+    struct Endless : Playback {
+        void setGain(double) override {}
+        Progress progress() const override { return {}; }
+    };
+
+    std::unique_ptr<Playback> play(const PlayRequest& request) override {
+        ++plays[request.file.stem().string()];
+        return std::make_unique<Endless>();
+    }
+    void update() override {}
+    int playsOf(std::string_view effect) const {
+        const auto entry = std::ranges::find(effectTable(), effect, &SoundEntry::name);
+        const auto found = plays.find(std::string(entry->asset));
+        return found == plays.end() ? 0 : found->second;
+    }
+
+    std::map<std::string, int> plays;
+};
+
 /// Waits out the simulated video's load, asks for it and ends it with one of its buttons.
 void watchVideo(Game& game, const std::string& offerButton, const std::string& ending) {
     game->until("a video", [&] { return game.context().ads.isReadyRewardedAd(); });
@@ -71,17 +101,20 @@ TEST(Screens, AWrongAnswerOffersAVideoForTheHintAndThenARetry) {
 
 TEST(Screens, OfTwoResultButtonsTappedInOneFrameTheEarlierInItsOrderActs) {
     Game game(Main::Chapter{5, 1});
-    game->readToQuestion();
-    game->answer(0);
-    game->readToVerdict();
-    game->open("cmDialog.cancelButton", "ResultPop");
-    game->wait(120);
-    const auto retry = game.driver().find("retryButton"), share = game.driver().find("shareButton");
-    ASSERT_TRUE(retry && share);
-    game.driver().tap(*share);
-    game.driver().tap(*retry);
+    failToResult(game);
+    tapTogether(game, {"shareButton", "retryButton"});
     game->wait(12);
     EXPECT_TRUE(game->sees("Share") && game->sees("ResultPop"));
+}
+
+TEST(Screens, AResultButtonThatLeavesTheSceneSoundsTheConfirmOnce) {
+    CountingAudio audio;
+    Game game(Main::Chapter{5, 1}, "desktop", &audio);
+    failToResult(game);
+    audio.plays.clear();
+    game->tap("retryButton");
+    game->wait(2);
+    EXPECT_EQ(audio.playsOf(SE_OK), 1);
 }
 
 TEST(Screens, KeysGivenAtOnceAreAnnouncedWithoutACountAndThenTheFirstOfTwoRatingsActs) {
