@@ -5,7 +5,9 @@
 namespace kuorimo {
 
 Config::Config(const Context& game)
-    : Base_pop(game, "Config"), buttonFlag_(game.clicks, TapFlag<Button>::Keep::FirstInOrder) {
+    : Base_pop(game, "Config"),
+      buttonFlag_(game.clicks, TapFlag<Button>::Keep::FirstInOrder),
+      uiButtonFlag_(game.clicks) {
     setDummySprite(*this);
 }
 
@@ -22,19 +24,27 @@ void Config::addEvent() {
     buttonFlag_.watch(child("dialog.back_btn"), Button::Back);
     buttonFlag_.watch(child("dialog.shareButton"), Button::Share);
     buttonFlag_.watch(child("dialog.line_mc"), Button::Line);
-    buttonFlag_.watch(child("dialog.stageSelectButton"), Button::StageSelect);
-    buttonFlag_.watch(child("dialog.wallButton"), Button::JishaWall);
+    uiButtonFlag_.watch(child("dialog.stageSelectButton"), UiButton::StageSelect);
+    uiButtonFlag_.watch(child("dialog.wallButton"), UiButton::JishaWall);
 }
 
 bool Config::my_loop() {
     const auto button = buttonFlag_.get();
-    if (!button) return false;
+    if (!button) return actOnUiButton();
     game.sound.playSE(SE_OK);
     if (button == Button::Back) _stop();
     if (button == Button::Line) game.requests.linePop.emit();
     if (button == Button::Share) game.requests.share.emit({"", game.bitmaps.getDefaultShareImage()});
-    if (button == Button::JishaWall) game.ads.showJishaWall();
-    if (button == Button::StageSelect) {
+    return true;
+}
+
+bool Config::actOnUiButton() {
+    const auto button = uiButtonFlag_.get();
+    if (!button) return false;
+    if (button == UiButton::JishaWall) {
+        game.ads.showJishaWall();
+        game.sound.playSE(SE_OK);
+    } else {
         game.state.flags.INSTANT_IGNORE_INTER_AD_FLG = true;
         leaveFor(SceneId::StageSelect);
     }

@@ -202,6 +202,25 @@ TEST(Screens, TheSettingsKeepTheSoundSwitchAndHostTheOtherPopUps) {
     EXPECT_TRUE(settings.bgmNg() && settings.seNg() && settings.reviewFlg());
 }
 
+TEST(Screens, TheSettingsStoryListButtonSoundsOnceAndSharesItsSlotWithTheWallButton) {
+    CountingAudio audio;
+    Game game(Main::Chapter{5, 2}, "desktop", &audio);
+    game->open("settingButton", "Config");
+    game->wait(12);
+    tapTogether(game, {"stageSelectButton", "wallButton"});
+    game->wait(48);
+    EXPECT_TRUE(game->isIn("PlayScene"));
+
+    game.restart({{5, 2}});
+    game->open("settingButton", "Config");
+    game->wait(12);
+    audio.plays.clear();
+    game->tap("stageSelectButton");
+    game->wait(2);
+    EXPECT_EQ(audio.playsOf(SE_OK), 1);
+    game->awaitScene("StageSelectScene");
+}
+
 }  // namespace
 
 }  // namespace kuorimo::test
