@@ -11,6 +11,8 @@ namespace {
 
 // Of images that are not on the screen: two full pictures, enough for a scrolled list or a swapped background.
 constexpr int64_t kMostUnseenPixels = 4'000'000;
+// Of retired images: enough for the pop-ups and frames that every chapter shows again.
+constexpr int64_t kMostRetiredPixels = 3'000'000;
 constexpr size_t kMostGlyphs = 1000;
 constexpr int kLeastMappedBytes = 256 * 1024;
 
@@ -40,6 +42,8 @@ sdl::Unique<SDL_Surface> whiten(SDL_Surface& source) {
 Textures::Textures(SDL_Renderer& renderer, TtfFonts& fonts) : renderer_(renderer), fonts_(fonts) {
     // Left alone, the allocator learns to keep picture-sized blocks on its heap, and never gives them back.
     mallopt(M_MMAP_THRESHOLD, kLeastMappedBytes);
+    // Each thread that decodes would otherwise get an arena of its own, which keeps its free memory when it ends.
+    mallopt(M_ARENA_MAX, 1);
 }
 
 Textures::Texture Textures::upload(SDL_Surface* surface) const {
@@ -48,14 +52,40 @@ Textures::Texture Textures::upload(SDL_Surface* surface) const {
             surface->h, surface->format->Amask == 0};
 }
 
+Textures::Key Textures::keyOf(const BitmapData& bitmap, bool silhouette) {
+    if (bitmap.pixels.empty()) return {bitmap.file, nullptr, silhouette};
+    return {{}, &bitmap, silhouette};
+}
+
+Textures::Texture* Textures::find(const BitmapDataPtr& bitmap, bool silhouette) {
+    const auto found = bitmaps_.find(keyOf(*bitmap, silhouette));
+    if (found == bitmaps_.end()) return nullptr;
+    Texture& texture = found->second;
+    if (texture.image != bitmap) adopt(found->first, texture, bitmap);
+    return &texture;
+}
+
+Textures::Texture& Textures::keep(const BitmapDataPtr& bitmap, bool silhouette, Texture texture) {
+    const Key key = keyOf(*bitmap, silhouette);
+    Texture& kept = bitmaps_[key] = std::move(texture);
+    adopt(key, kept, bitmap);
+    return kept;
+}
+
+void Textures::adopt(const Key& key, Texture& texture, const BitmapDataPtr& bitmap) {
+    texture.image = bitmap;
+    // An image made at run time cannot come back, so it is not counted.
+    if (std::get<const BitmapData*>(key) == nullptr) ++owners_[key];
+}
+
 const Textures::Texture& Textures::bitmap(const BitmapDataPtr& bitmap, bool silhouette) {
-    Texture& texture = bitmaps_[{bitmap, silhouette}];
-    if (!texture.handle) {
+    Texture* texture = find(bitmap, silhouette);
+    if (texture == nullptr) {
         const auto surface = decode(*bitmap);
-        texture = upload(silhouette ? whiten(*surface).get() : surface.get());
+        texture = &keep(bitmap, silhouette, upload(silhouette ? whiten(*surface).get() : surface.get()));
     }
-    texture.lastDrawing = drawing_;
-    return texture;
+    texture->lastDrawing = drawing_;
+    return *texture;
 }
 
 const Textures::Texture& Textures::glyph(FontFace face, char32_t character, int pixels) {
@@ -67,14 +97,20 @@ const Textures::Texture& Textures::glyph(FontFace face, char32_t character, int 
 }
 
 void Textures::beginDrawing(const DrawList& list) {
-    std::erase_if(bitmaps_, [](const auto& entry) { return entry.first.first.use_count() == 1; });
+    // An image made at run time cannot come back once it is gone.
+    std::erase_if(bitmaps_, [](const auto& entry) {
+        return std::get<const BitmapData*>(entry.first) != nullptr && entry.second.image.use_count() == 1;
+    });
+    forget(true, kMostRetiredPixels);
     std::vector<BitmapDataPtr> fresh;
     for (const auto& command : list) {
         const auto* image = std::get_if<BitmapPaint>(&command.paint);
-        if (image != nullptr && !bitmaps_.contains({image->bitmap, false}) &&
-            std::ranges::count(fresh, image->bitmap) == 0) {
-            fresh.push_back(image->bitmap);
-        }
+        const auto isFresh = [&](const BitmapDataPtr& bitmap) {
+            return find(bitmap, false) == nullptr && std::ranges::none_of(fresh, [&](const auto& other) {
+                       return keyOf(*other, false) == keyOf(*bitmap, false);
+                   });
+        };
+        if (image != nullptr && isFresh(image->bitmap)) fresh.push_back(image->bitmap);
     }
     if (fresh.size() < 2) return;
     std::vector<std::future<sdl::Unique<SDL_Surface>>> surfaces;
@@ -83,22 +119,36 @@ void Textures::beginDrawing(const DrawList& list) {
         surfaces.push_back(std::async(std::launch::async, [&bitmap] { return decode(*bitmap); }));
     }
     // Textures can only be made on this thread.
-    for (size_t i = 0; i < fresh.size(); ++i) bitmaps_[{fresh[i], false}] = upload(surfaces[i].get().get());
+    for (size_t i = 0; i < fresh.size(); ++i) keep(fresh[i], false, upload(surfaces[i].get().get()));
 }
 
 void Textures::endDrawing() {
     const auto isUnseen = [&](const auto& entry) { return entry.second.lastDrawing != drawing_; };
     if (glyphs_.size() > kMostGlyphs) std::erase_if(glyphs_, isUnseen);
 
-    const auto pixelsOf = [](const auto& entry) { return entry.second.width * entry.second.height; };
-    int64_t unseenPixels = 0;
-    for (const auto& entry : bitmaps_) unseenPixels += isUnseen(entry) ? pixelsOf(entry) : 0;
-    while (unseenPixels > kMostUnseenPixels) {
-        const auto oldest = std::ranges::min_element(bitmaps_, {}, [](const auto& e) { return e.second.lastDrawing; });
-        unseenPixels -= pixelsOf(*oldest);
-        bitmaps_.erase(oldest);
-    }
+    forget(false, kMostUnseenPixels);
     ++drawing_;
+}
+
+void Textures::forget(bool retired, int64_t mostPixels) {
+    // Retired images go first when they have come in the fewest scenes, and of those the longest unseen.
+    const auto rank = [&](const auto& entry) {
+        return std::pair{retired ? owners_[entry.first] : 0, entry.second.lastDrawing};
+    };
+    std::vector<decltype(bitmaps_)::iterator> candidates;
+    int64_t pixels = 0;
+    for (auto entry = bitmaps_.begin(); entry != bitmaps_.end(); ++entry) {
+        const bool isRetired = entry->second.image.use_count() == 1;
+        if (isRetired != retired || entry->second.lastDrawing == drawing_) continue;
+        candidates.push_back(entry);
+        pixels += int64_t{entry->second.width} * entry->second.height;
+    }
+    if (pixels <= mostPixels) return;
+    std::ranges::sort(candidates, {}, [&](auto entry) { return rank(*entry); });
+    for (auto candidate = candidates.begin(); pixels > mostPixels; ++candidate) {
+        pixels -= int64_t{(*candidate)->second.width} * (*candidate)->second.height;
+        bitmaps_.erase(*candidate);
+    }
 }
 
 }  // namespace kuorimo

@@ -1,0 +1,57 @@
+#include <gmock/gmock.h>
+
+#include "backends/desktop/Textures.h"
+#include "support/Paths.h"
+
+namespace kuorimo::test {
+namespace {
+
+/// Textures made by the software renderer on a surface, with a picture of the game copied where a test can remove it.
+struct TexturesTest : testing::Test {
+    TexturesTest() { std::filesystem::copy_file(gamePackage() / "art/TextWindow/0.webp", picture); }
+
+    BitmapDataPtr fromFile() const { return std::make_shared<const BitmapData>(BitmapData{10, 10, picture}); }
+    static BitmapDataPtr made(int width, int height) {
+        return std::make_shared<const BitmapData>(
+            BitmapData{1.0 * width, 1.0 * height, {}, std::vector<uint32_t>(width * height, 0xFF00FF00), width});
+    }
+    /// Draws the images as one frame would, and answers their textures' sizes.
+    std::vector<std::pair<int, int>> draw(const std::vector<BitmapDataPtr>& images) {
+        DrawList list;
+        for (const auto& image : images) list.push_back({{}, {0, 0, 10, 10}, BitmapPaint{image, true}});
+        textures.beginDrawing(list);
+        std::vector<std::pair<int, int>> sizes;
+        for (const auto& image : images) {
+            const auto& texture = textures.bitmap(image, false);
+            sizes.emplace_back(texture.width, texture.height);
+        }
+        textures.endDrawing();
+        return sizes;
+    }
+
+    TempFolder folder;
+    const std::filesystem::path picture = folder.path() / "picture.webp";
+    TtfFonts fonts{gamePackage() / "fonts"};
+    sdl::Unique<SDL_Surface> screen{SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888)};
+    sdl::Unique<SDL_Renderer> renderer{SDL_CreateSoftwareRenderer(screen.get())};
+    Textures textures{*renderer, fonts};
+};
+
+TEST_F(TexturesTest, AFileShownAgainByTheNextSceneIsNotDecodedAgain) {
+    const auto first = draw({fromFile()});
+    // Once the file is gone, only the kept texture can show it.
+    std::filesystem::remove(picture);
+    EXPECT_EQ(draw({fromFile()}), first);
+    EXPECT_EQ(draw({fromFile(), fromFile()}), (std::vector{first[0], first[0]}));
+}
+
+TEST_F(TexturesTest, ImagesMadeAtRunTimeAreNeverTakenForEachOther) {
+    EXPECT_EQ(draw({made(2, 3), made(4, 5)}), (std::vector<std::pair<int, int>>{{2, 3}, {4, 5}}));
+    EXPECT_EQ(draw({made(6, 7)}), (std::vector<std::pair<int, int>>{{6, 7}}));
+    const auto kept = made(8, 9);
+    EXPECT_EQ(draw({kept, fromFile()}).front(), (std::pair{8, 9}));
+    EXPECT_EQ(draw({kept}).front(), (std::pair{8, 9}));
+}
+
+}  // namespace
+}  // namespace kuorimo::test
