@@ -19,7 +19,7 @@ struct Ads : PhoneRig {
 
     /// Starts the ad SDK, without waiting for the rewarded video to load.
     void start() {
-        http.answer("get_max.php", "max_re_ios=r&max_in_ios=i&max_ban_ios=b&max_rec_ios=m&max_re_and=r&max_rec_and=m");
+        offerEveryAdUnit();
         ads.setup("identifier", true);
         pass(1000);
     }

@@ -15,7 +15,7 @@ struct Mediation : PhoneRig {
     using PhoneRig::PhoneRig;
 
     void start() {
-        http.answer("get_max.php", "max_re_ios=r&max_in_ios=i&max_ban_ios=b&max_rec_ios=m&max_re_and=r&max_rec_and=m");
+        offerEveryAdUnit();
         max.setup("identifier", true);
         pass(6000);
     }
