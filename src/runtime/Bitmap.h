@@ -17,6 +17,10 @@ public:
         return bitmapData ? Rect{0, 0, bitmapData->width, bitmapData->height} : Rect{};
     }
 
+    void addPictures(std::vector<BitmapDataPtr>& pictures) const override {
+        if (bitmapData) pictures.push_back(bitmapData);
+    }
+
 private:
     void paint(DrawList& list, const DrawState& state) const override {
         if (bitmapData) list.push_back({state, localBounds(), BitmapPaint{bitmapData, smoothing}});

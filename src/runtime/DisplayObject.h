@@ -69,6 +69,8 @@ public:
     virtual std::vector<std::string> texts() const { return {}; }
 
     void draw(DrawList& list, const DrawState& parentState) const;
+    /// Adds the pictures of this object and those below it, whether they are shown or not.
+    virtual void addPictures(std::vector<BitmapDataPtr>& /*pictures*/) const {}
 
 protected:
     virtual void paint(DrawList& list, const DrawState& state) const = 0;

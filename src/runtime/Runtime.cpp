@@ -84,6 +84,12 @@ DrawList Runtime::drawList() const {
     return list;
 }
 
+std::vector<BitmapDataPtr> Runtime::pictures() const {
+    std::vector<BitmapDataPtr> pictures;
+    screen_->addPictures(pictures);
+    return pictures;
+}
+
 void Runtime::retire(DisplayObject* object) {
     cancelSoleChildren(*object);
     retired_.emplace_back(object);

@@ -55,6 +55,9 @@ public:
     /// Whether something moves between frames, so that updating at the display's rate is worth it.
     bool isAnimating() const { return frameRate_ > 0 && tweens.isAnyPlaying(); }
     DrawList drawList() const;
+    /// Every picture on the screen's display list, also those hidden, transparent or outside the screen: the ones a
+    /// canvas may decode before they are drawn.
+    std::vector<BitmapDataPtr> pictures() const;
     /// Destroys the display objects that nothing refers to any more. Not to be called from a handler.
     void collect();
 

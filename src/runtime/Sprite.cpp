@@ -79,6 +79,10 @@ DisplayObject* Sprite::tapTarget(Point local) {
     return mouseEnabled && area && area->covers(area->globalToLocal(localToGlobal(local))) ? this : nullptr;
 }
 
+void Sprite::addPictures(std::vector<BitmapDataPtr>& pictures) const {
+    for (const auto& child : children_) child->addPictures(pictures);
+}
+
 void Sprite::paint(DrawList& list, const DrawState& state) const {
     DrawState inner = state;
     if (mask) inner.clip = state.clip.intersected(state.matrix.apply(*mask));

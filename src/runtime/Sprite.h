@@ -47,6 +47,7 @@ public:
     Rect localBounds() const override;
     bool covers(Point local) const override;
     DisplayObject* tapTarget(Point local) override;
+    void addPictures(std::vector<BitmapDataPtr>& pictures) const override;
 
 protected:
     void paint(DrawList& list, const DrawState& state) const override;

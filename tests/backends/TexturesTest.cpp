@@ -10,7 +10,10 @@ namespace {
 struct TexturesTest : testing::Test {
     TexturesTest() { std::filesystem::copy_file(gamePackage() / "art/TextWindow/0.webp", picture); }
 
-    BitmapDataPtr fromFile() const { return std::make_shared<const BitmapData>(BitmapData{10, 10, picture}); }
+    BitmapDataPtr fromFile() const { return fromFile(picture); }
+    static BitmapDataPtr fromFile(const std::filesystem::path& file) {
+        return std::make_shared<const BitmapData>(BitmapData{10, 10, file});
+    }
     static BitmapDataPtr made(int width, int height) {
         return std::make_shared<const BitmapData>(
             BitmapData{1.0 * width, 1.0 * height, {}, std::vector<uint32_t>(width * height, 0xFF00FF00), width});
@@ -51,6 +54,35 @@ TEST_F(TexturesTest, ImagesMadeAtRunTimeAreNeverTakenForEachOther) {
     const auto kept = made(8, 9);
     EXPECT_EQ(draw({kept, fromFile()}).front(), (std::pair{8, 9}));
     EXPECT_EQ(draw({kept}).front(), (std::pair{8, 9}));
+}
+
+TEST_F(TexturesTest, APictureNotYetShownIsDecodedAheadOnce) {
+    const std::filesystem::path copy = folder.path() / "copy.webp";
+    std::filesystem::copy_file(picture, copy);
+    const auto size = draw({fromFile(copy)}).front();
+    const auto hidden = fromFile();
+    textures.prepare({made(2, 2), hidden});
+    EXPECT_TRUE(textures.isDecodingAhead());
+    while (textures.isDecodingAhead()) textures.prepare({hidden});
+    // Once the file is gone, only a texture made ahead can show it.
+    std::filesystem::remove(picture);
+    EXPECT_EQ(draw({hidden}).front(), size);
+}
+
+TEST_F(TexturesTest, APictureThatLostItsTextureIsNotDecodedAheadAgain) {
+    // Three full pictures, of which only two fit among those unseen.
+    std::vector<BitmapDataPtr> large;
+    for (const char* name : {"a.webp", "b.webp", "c.webp"}) {
+        std::filesystem::copy_file(gamePackage() / "art/StageObj_1_4/0.webp", folder.path() / name);
+        large.push_back(fromFile(folder.path() / name));
+    }
+    draw(large);
+    draw({});
+    textures.prepare(large);
+    EXPECT_FALSE(textures.isDecodingAhead());
+    // One of them was forgotten indeed.
+    for (const auto& file : std::filesystem::directory_iterator(folder.path())) std::filesystem::remove(file);
+    EXPECT_THROW(draw(large), std::runtime_error);
 }
 
 }  // namespace

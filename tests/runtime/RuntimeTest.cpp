@@ -160,6 +160,21 @@ TEST_F(RuntimeTest, AStillScreenGivesTheSameDrawList) {
     EXPECT_NE(runtime.drawList(), still);
 }
 
+TEST_F(RuntimeTest, PicturesIncludeThoseNotDrawn) {
+    const auto files = [](const std::vector<BitmapDataPtr>& pictures) {
+        std::vector<std::string> names;
+        for (const auto& picture : pictures) names.push_back(picture->file.filename().string());
+        return names;
+    };
+    std::vector<BitmapDataPtr> drawn;
+    for (const auto& command : runtime.drawList()) {
+        if (const auto* image = std::get_if<BitmapPaint>(&command.paint)) drawn.push_back(image->bitmap);
+    }
+    // The flame comes on the second frame.
+    EXPECT_THAT(files(drawn), testing::Not(testing::Contains("2.webp")));
+    EXPECT_THAT(files(runtime.pictures()), testing::IsSupersetOf({"0.webp", "1.webp", "2.webp", "3.webp", "4.webp"}));
+}
+
 }  // namespace
 
 }  // namespace kuorimo::test

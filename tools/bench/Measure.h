@@ -33,21 +33,30 @@ inline void resetPeakMemory() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-/// A value and how many frames it stands for.
-struct Sample {
-    double value = 0, weight = 1;
-};
-
-inline double percentile(std::vector<Sample> samples, double share) {
-    std::ranges::sort(samples, {}, &Sample::value);
-    double total = 0;
-    for (const auto& sample : samples) total += sample.weight;
-    double below = 0;
-    for (const auto& sample : samples) {
-        if ((below += sample.weight) >= share * total) return sample.value;
+/// Counts durations in bins of a hundredth of a millisecond. It takes the same memory after a hundred thousand
+/// frames as after one: a list of every frame's time would itself raise the peak memory that the playthrough measures.
+class Histogram {
+public:
+    /// `weight` is how many frames the value stands for.
+    void add(double ms, double weight = 1) {
+        counts_[std::min(static_cast<size_t>(std::max(ms, 0.0) / kBinMs), counts_.size() - 1)] += weight;
+        total_ += weight;
     }
-    return samples.empty() ? 0 : samples.back().value;
-}
+
+    /// The upper edge of the bin below which `share` of the frames fall; values beyond the last bin count as in it.
+    double percentile(double share) const {
+        double below = 0;
+        for (size_t bin = 0; bin < counts_.size(); ++bin) {
+            if (total_ > 0 && (below += counts_[bin]) >= share * total_) return (bin + 1) * kBinMs;
+        }
+        return 0;
+    }
+
+private:
+    static constexpr double kBinMs = 0.01;
+    std::vector<double> counts_ = std::vector<double>(20'000);
+    double total_ = 0;
+};
 
 /// The measures, each meant for a fresh process.
 void measurePackage();

@@ -1,4 +1,5 @@
 #include <set>
+#include <thread>
 
 #include "app/Main.h"
 #include "backends/desktop/Canvas.h"
@@ -27,7 +28,8 @@ Pictures picturesOf(const DrawList& list) {
 
 /// Plays every chapter on the virtual clock, timing each frame's logic and drawing the frames. Drawing all of them
 /// would take long, so it draws every frame that shows a picture the last drawing did not, since that is where a
-/// picture is decoded, and one in twelve of the others, each standing for twelve.
+/// picture is decoded, and one in twelve of the others, each standing for twelve. While a picture is decoded ahead,
+/// each frame lasts its full time, as in the window.
 class Playthrough {
 public:
     Playthrough() : window_(sdl::own(SDL_CreateWindow("", 0, 0, 640, 1120, 0), "no window")) {
@@ -60,11 +62,11 @@ public:
             player_->awaitScene(scene);
         }
 
-        report("a frame's logic, 99th percentile", percentile(logicMs_, 0.99), "ms");
-        report("a frame's drawing, median", percentile(drawMs_, 0.5), "ms");
-        report("a frame's drawing, 99th percentile", percentile(drawMs_, 0.99), "ms");
-        report(fmt::format("frames of {} outside the curtain whose logic and drawing outlast {:.1f} ms",
-                           logicMs_.size(), kFrameMs),
+        report("a frame's logic, 99th percentile", logicMs_.percentile(0.99), "ms");
+        report("a frame's drawing, median", drawMs_.percentile(0.5), "ms");
+        report("a frame's drawing, 99th percentile", drawMs_.percentile(0.99), "ms");
+        report(fmt::format("frames of {} outside the curtain whose logic and drawing outlast {:.1f} ms", frames_,
+                           kFrameMs),
                lateFrames_);
         for (const auto& [scene, ms] : slowestChangeMs_) report("slowest frame building " + scene, ms, "ms");
     }
@@ -83,24 +85,40 @@ private:
         const auto list = driver_->runtime().drawList();
         const double drawStartMs = clock_.elapsedMs();
         const bool changing = driver_->session().game().sceneController().isCurtainShown();
-        if (!changing) logicMs_.push_back({drawStartMs - frameStartMs_});
+        if (!changing) {
+            ++frames_;
+            logicMs_.add(drawStartMs - frameStartMs_);
+        }
         auto pictures = picturesOf(list);
         const bool fresh = !std::ranges::includes(drawnPictures_, pictures, std::owner_less<>());
-        if (!changing && !fresh && logicMs_.size() % kDrawEvery != 0) return;
-        canvas_->draw(list);
-        drawnPictures_ = std::move(pictures);
-        // Reading a pixel waits for the drawing to finish.
-        const SDL_Rect corner{0, 0, 1, 1};
-        uint32_t pixel = 0;
-        SDL_RenderReadPixels(SDL_GetRenderer(window_.get()), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+        const bool drawn = changing || fresh || frames_ % kDrawEvery == 0;
+        if (drawn) {
+            draw(list);
+            drawnPictures_ = std::move(pictures);
+        }
+        // As the window does on every frame, drawn or not.
+        canvas_->prepare(driver_->runtime().pictures());
         const double endMs = clock_.elapsedMs();
         if (changing) {
             double& slowest = slowestChangeMs_[building_];
             slowest = std::max(slowest, endMs - frameStartMs_);
             return;
         }
-        drawMs_.push_back({endMs - drawStartMs, fresh ? 1.0 : kDrawEvery});
+        // A window waits for the next frame, and a picture decodes ahead meanwhile; the virtual clock waits for
+        // nothing.
+        if (canvas_->isDecodingAhead()) {
+            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(frameStartMs_ + kFrameMs - endMs));
+        }
+        if (drawn) drawMs_.add(endMs - drawStartMs, fresh ? 1.0 : kDrawEvery);
         lateFrames_ += endMs - frameStartMs_ > kFrameMs ? 1 : 0;
+    }
+
+    void draw(const DrawList& list) {
+        canvas_->draw(list);
+        // Reading a pixel waits for the drawing to finish.
+        const SDL_Rect corner{0, 0, 1, 1};
+        uint32_t pixel = 0;
+        SDL_RenderReadPixels(SDL_GetRenderer(window_.get()), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
     }
 
     const TempFolder folder_;
@@ -116,7 +134,8 @@ private:
     std::string building_ = "TitleScene";
     double frameStartMs_ = 0;
     Pictures drawnPictures_;
-    std::vector<Sample> logicMs_, drawMs_;
+    int64_t frames_ = 0;
+    Histogram logicMs_, drawMs_;
     std::map<std::string, double> slowestChangeMs_;
     int lateFrames_ = 0;
 };

@@ -11,6 +11,9 @@ public:
     Canvas(SDL_Window& window, TtfFonts& fonts, const Rect& view);
 
     void draw(const DrawList& list);
+    /// Decodes ahead the pictures that a scene holds but does not show yet; see `Textures::prepare`.
+    void prepare(const std::vector<BitmapDataPtr>& pictures) { textures_.prepare(pictures); }
+    bool isDecodingAhead() const { return textures_.isDecodingAhead(); }
     void present() { SDL_RenderPresent(renderer_.get()); }
     /// Saves what was drawn and not yet presented.
     void savePng(const std::filesystem::path& file);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <future>
+#include <utility>
 
 namespace kuorimo {
 namespace {
@@ -13,6 +14,8 @@ namespace {
 constexpr int64_t kMostUnseenPixels = 4'000'000;
 // Of retired images: enough for the pop-ups and frames that every chapter shows again.
 constexpr int64_t kMostRetiredPixels = 3'000'000;
+// Of images decoded ahead and not yet drawn: about one full picture.
+constexpr int64_t kMostPixelsAhead = 2'000'000;
 constexpr size_t kMostGlyphs = 1000;
 constexpr int kLeastMappedBytes = 256 * 1024;
 
@@ -74,6 +77,7 @@ Textures::Texture& Textures::keep(const BitmapDataPtr& bitmap, bool silhouette, 
 
 void Textures::adopt(const Key& key, Texture& texture, const BitmapDataPtr& bitmap) {
     texture.image = bitmap;
+    textured_.insert(bitmap);
     // An image made at run time cannot come back, so it is not counted.
     if (std::get<const BitmapData*>(key) == nullptr) ++owners_[key];
 }
@@ -85,6 +89,7 @@ const Textures::Texture& Textures::bitmap(const BitmapDataPtr& bitmap, bool silh
         texture = &keep(bitmap, silhouette, upload(silhouette ? whiten(*surface).get() : surface.get()));
     }
     texture->lastDrawing = drawing_;
+    texture->ahead = false;
     return *texture;
 }
 
@@ -96,12 +101,7 @@ const Textures::Texture& Textures::glyph(FontFace face, char32_t character, int 
     return texture;
 }
 
-void Textures::beginDrawing(const DrawList& list) {
-    // An image made at run time cannot come back once it is gone.
-    std::erase_if(bitmaps_, [](const auto& entry) {
-        return std::get<const BitmapData*>(entry.first) != nullptr && entry.second.image.use_count() == 1;
-    });
-    forget(true, kMostRetiredPixels);
+std::vector<BitmapDataPtr> Textures::fresh(const DrawList& list) {
     std::vector<BitmapDataPtr> fresh;
     for (const auto& command : list) {
         const auto* image = std::get_if<BitmapPaint>(&command.paint);
@@ -112,14 +112,59 @@ void Textures::beginDrawing(const DrawList& list) {
         };
         if (image != nullptr && isFresh(image->bitmap)) fresh.push_back(image->bitmap);
     }
-    if (fresh.size() < 2) return;
-    std::vector<std::future<sdl::Unique<SDL_Surface>>> surfaces;
-    surfaces.reserve(fresh.size());
-    for (const auto& bitmap : fresh) {
-        surfaces.push_back(std::async(std::launch::async, [&bitmap] { return decode(*bitmap); }));
+    return fresh;
+}
+
+Textures::Decoding Textures::decodeOnThread(const BitmapDataPtr& bitmap) {
+    if (ahead_ && keyOf(*ahead_->bitmap, false) == keyOf(*bitmap, false)) {
+        return std::move(std::exchange(ahead_, std::nullopt)->surface);
     }
+    return std::async(std::launch::async, [bitmap] {
+        // SDL keeps its error message for each thread, and one it did not start must free it.
+        const struct Cleanup {
+            ~Cleanup() { SDL_TLSCleanup(); }
+        } cleanup;
+        return decode(*bitmap);
+    });
+}
+
+void Textures::beginDrawing(const DrawList& list) {
+    // An image made at run time cannot come back once it is gone.
+    forgotten_ += std::erase_if(bitmaps_, [](const auto& entry) {
+        return std::get<const BitmapData*>(entry.first) != nullptr && entry.second.image.use_count() == 1;
+    });
+    std::erase_if(textured_, [](const auto& image) { return image.expired(); });
+    forget(true, kMostRetiredPixels);
+    const auto images = fresh(list);
+    std::vector<Decoding> surfaces;
+    surfaces.reserve(images.size());
+    for (const auto& bitmap : images) surfaces.push_back(decodeOnThread(bitmap));
     // Textures can only be made on this thread.
-    for (size_t i = 0; i < fresh.size(); ++i) keep(fresh[i], false, upload(surfaces[i].get().get()));
+    for (size_t i = 0; i < images.size(); ++i) keep(images[i], false, upload(surfaces[i].get().get()));
+}
+
+void Textures::prepare(const std::vector<BitmapDataPtr>& pictures) {
+    if (ahead_) {
+        if (ahead_->surface.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        auto ready = *std::exchange(ahead_, std::nullopt);
+        Texture& texture = keep(ready.bitmap, false, upload(ready.surface.get().get()));
+        // Of the unseen textures, the last to be forgotten.
+        texture.lastDrawing = drawing_ - 1;
+        texture.ahead = true;
+    }
+    if (!isRoomAhead()) return;
+    const auto next = std::ranges::find_if(pictures, [&](const auto& picture) {
+        return picture->pixels.empty() && !textured_.contains(picture) && find(picture, false) == nullptr;
+    });
+    if (next != pictures.end()) ahead_ = Ahead{*next, decodeOnThread(*next)};
+}
+
+bool Textures::isRoomAhead() const {
+    int64_t pixels = 0;
+    for (const auto& [key, texture] : bitmaps_) {
+        if (texture.ahead) pixels += int64_t{texture.width} * texture.height;
+    }
+    return pixels < kMostPixelsAhead;
 }
 
 void Textures::endDrawing() {
@@ -127,6 +172,9 @@ void Textures::endDrawing() {
     if (glyphs_.size() > kMostGlyphs) std::erase_if(glyphs_, isUnseen);
 
     forget(false, kMostUnseenPixels);
+    // Textures go when a scene has gone, and the scene's many small blocks with them. The allocator keeps the pages
+    // of freed blocks, and in a long game the next scenes' blocks are spread over more of them.
+    if (std::exchange(forgotten_, 0) > 0) malloc_trim(0);
     ++drawing_;
 }
 
@@ -148,6 +196,7 @@ void Textures::forget(bool retired, int64_t mostPixels) {
     for (auto candidate = candidates.begin(); pixels > mostPixels; ++candidate) {
         pixels -= int64_t{(*candidate)->second.width} * (*candidate)->second.height;
         bitmaps_.erase(*candidate);
+        ++forgotten_;
     }
 }
 

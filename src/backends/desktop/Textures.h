@@ -1,6 +1,9 @@
 #pragma once
 
+#include <future>
 #include <map>
+#include <optional>
+#include <set>
 #include <tuple>
 
 #include "backends/desktop/Sdl.h"
@@ -11,6 +14,8 @@ namespace kuorimo {
 
 /// Decodes images and glyphs when they are first drawn, and forgets those longest unseen when they take too much room.
 /// An image from a file keeps its texture after its last BitmapData goes, for the next scene that shows the same file.
+/// The pictures that a scene holds but does not show yet are decoded ahead, one at a time, so that the frame that
+/// first shows one need not wait for it.
 class Textures {
 public:
     struct Texture {
@@ -18,6 +23,8 @@ public:
         int width = 0, height = 0;
         bool opaque = false;
         uint64_t lastDrawing = 0;
+        /// Decoded ahead, and not drawn since.
+        bool ahead = false;
         /// The last image drawn with this texture; when nothing else holds it, the texture is retired.
         BitmapDataPtr image = nullptr;
     };
@@ -33,10 +40,20 @@ public:
     /// largest.
     void beginDrawing(const DrawList& list);
     void endDrawing();
+    /// Makes the texture of the picture being decoded ahead, once it is ready, and starts decoding the first of
+    /// `pictures` that never had a texture, while those decoded ahead and not yet drawn leave room. Meant to be called
+    /// on every frame, drawn or not. Throws when a picture cannot be decoded.
+    void prepare(const std::vector<BitmapDataPtr>& pictures);
+    bool isDecodingAhead() const { return ahead_.has_value(); }
 
 private:
     /// An image from a file goes by its file, one made at run time by its address.
     using Key = std::tuple<std::filesystem::path, const BitmapData*, bool>;
+    using Decoding = std::future<sdl::Unique<SDL_Surface>>;
+    struct Ahead {
+        BitmapDataPtr bitmap;
+        Decoding surface;
+    };
 
     static Key keyOf(const BitmapData& bitmap, bool silhouette);
     /// The texture of `bitmap`, if there is one, which from now on belongs to `bitmap`.
@@ -44,6 +61,11 @@ private:
     Texture& keep(const BitmapDataPtr& bitmap, bool silhouette, Texture texture);
     void adopt(const Key& key, Texture& texture, const BitmapDataPtr& bitmap);
     Texture upload(SDL_Surface* surface) const;
+    /// The images of `list` that have no texture yet, each file once.
+    std::vector<BitmapDataPtr> fresh(const DrawList& list);
+    /// Takes over the picture being decoded ahead when it is this one.
+    Decoding decodeOnThread(const BitmapDataPtr& bitmap);
+    bool isRoomAhead() const;
     /// Forgets the retired textures, or else the unseen ones still in use, until those left take at most `mostPixels`.
     void forget(bool retired, int64_t mostPixels);
 
@@ -53,7 +75,13 @@ private:
     /// How many images have shown each file: those that came back in several scenes are kept longest once retired.
     std::map<Key, int> owners_;
     std::map<std::tuple<FontFace, char32_t, int>, Texture> glyphs_;
+    /// The images that had a texture. One that lost it again is not decoded ahead, which could otherwise push out
+    /// another and take its place without end.
+    std::set<std::weak_ptr<const BitmapData>, std::owner_less<>> textured_;
+    std::optional<Ahead> ahead_;
     uint64_t drawing_ = 1;
+    /// How many textures this drawing has forgotten.
+    size_t forgotten_ = 0;
 };
 
 }  // namespace kuorimo

@@ -114,12 +114,14 @@ void Window::type(const char* text) {
 
 void Window::drawIfChanged() {
     shownAtMs_ = runtime_.clock.elapsedMs();
-    auto list = runtime_.drawList();
-    if (list == shown_) return;
-    // Dropped first, so that the canvas sees which images nothing refers to any more.
-    shown_ = std::move(list);
-    canvas_.draw(*shown_);
-    canvas_.present();
+    if (auto list = runtime_.drawList(); list != shown_) {
+        // Dropped first, so that the canvas sees which images nothing refers to any more.
+        shown_ = std::move(list);
+        canvas_.draw(*shown_);
+        canvas_.present();
+    }
+    // After drawing, so that a frame that shows a new picture waits for no other.
+    canvas_.prepare(runtime_.pictures());
 }
 
 Point Window::toStage(int x, int y) const {

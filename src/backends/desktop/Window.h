@@ -19,6 +19,7 @@ private:
     void handle(const SDL_Event& event);
     void handle(const SDL_WindowEvent& event);
     void type(const char* text);
+    /// Draws when something changed, and decodes ahead what is not shown yet.
     void drawIfChanged();
     Point toStage(int x, int y) const;
 
