@@ -10,6 +10,8 @@ constexpr double kShareOfScreen = 0.92;
 constexpr int kFallbackRefreshRate = 60;
 // SDL notices SIGINT and SIGTERM only when it wakes.
 constexpr int kLongestSleepMs = 500;
+// How soon a picture decoded ahead is looked for, so that the next can start even on a still screen.
+constexpr int kDecodingAheadSleepMs = 10;
 
 sdl::Unique<SDL_Window> openWindow(const Rect& view) {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -51,7 +53,8 @@ int Window::run() {
 
 int Window::millisecondsToSleep() {
     const double now = runtime_.clock.elapsedMs();
-    double wake = std::min(session_.nextUpdateMs().value_or(INFINITY), now + kLongestSleepMs);
+    double wake = std::min(session_.nextUpdateMs().value_or(INFINITY),
+                           now + (canvas_.isDecodingAhead() ? kDecodingAheadSleepMs : kLongestSleepMs));
     if (runtime_.isAnimating()) {
         SDL_DisplayMode mode{};
         SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode);
