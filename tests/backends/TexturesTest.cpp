@@ -18,6 +18,15 @@ struct TexturesTest : testing::Test {
         return std::make_shared<const BitmapData>(
             BitmapData{1.0 * width, 1.0 * height, {}, std::vector<uint32_t>(width * height, 0xFF00FF00), width});
     }
+    /// Three copies of a full picture, of which only two fit among the unseen ones.
+    std::vector<BitmapDataPtr> fullPictures() const {
+        std::vector<BitmapDataPtr> large;
+        for (const char* name : {"a.webp", "b.webp", "c.webp"}) {
+            std::filesystem::copy_file(gamePackage() / "art/StageObj_1_4/0.webp", folder.path() / name);
+            large.push_back(fromFile(folder.path() / name));
+        }
+        return large;
+    }
     /// Draws the images as one frame would, and answers their textures' sizes.
     std::vector<std::pair<int, int>> draw(const std::vector<BitmapDataPtr>& images) {
         DrawList list;
@@ -69,13 +78,27 @@ TEST_F(TexturesTest, APictureNotYetShownIsDecodedAheadOnce) {
     EXPECT_EQ(draw({hidden}).front(), size);
 }
 
+TEST_F(TexturesTest, PicturesAreDecodedAheadWhileThoseNotYetDrawnLeaveRoom) {
+    auto large = fullPictures();
+    const auto prepareAll = [&](const std::vector<BitmapDataPtr>& pictures) {
+        do textures.prepare(pictures);
+        while (textures.isDecodingAhead());
+    };
+    prepareAll(large);
+    textures.prepare(large);
+    // Two full pictures wait to be drawn, and the third must wait for them.
+    EXPECT_FALSE(textures.isDecodingAhead());
+    // Once their scene has gone, they take no room.
+    const auto next = fromFile();
+    textures.prepare({next});
+    EXPECT_FALSE(textures.isDecodingAhead());
+    large.clear();
+    textures.prepare({next});
+    EXPECT_TRUE(textures.isDecodingAhead());
+}
+
 TEST_F(TexturesTest, APictureThatLostItsTextureIsNotDecodedAheadAgain) {
-    // Three full pictures, of which only two fit among those unseen.
-    std::vector<BitmapDataPtr> large;
-    for (const char* name : {"a.webp", "b.webp", "c.webp"}) {
-        std::filesystem::copy_file(gamePackage() / "art/StageObj_1_4/0.webp", folder.path() / name);
-        large.push_back(fromFile(folder.path() / name));
-    }
+    const auto large = fullPictures();
     draw(large);
     draw({});
     textures.prepare(large);

@@ -162,7 +162,8 @@ void Textures::prepare(const std::vector<BitmapDataPtr>& pictures) {
 bool Textures::isRoomAhead() const {
     int64_t pixels = 0;
     for (const auto& [key, texture] : bitmaps_) {
-        if (texture.ahead) pixels += int64_t{texture.width} * texture.height;
+        // A picture decoded ahead for a scene that has gone takes no room from the next.
+        if (texture.ahead && texture.image.use_count() > 1) pixels += int64_t{texture.width} * texture.height;
     }
     return pixels < kMostPixelsAhead;
 }
