@@ -53,6 +53,21 @@ TEST_F(BakeTest, ASymbolIsBakedAgainOnlyWhenItOrWhatItBorrowsChanged) {
     EXPECT_EQ(bakedAt("Plain"), plain);
 }
 
+TEST_F(BakeTest, LayersThatComeOutTheSameShareOneFile) {
+    write(
+        "Twins.svg",
+        "<g id='left'><rect width='4' height='4' fill='red'/></g><g id='right'><rect width='4' height='4' fill='red'/>"
+        "</g><g id='other'><rect width='4' height='4' fill='blue'/></g>");
+    ASSERT_THAT(bake(), Pair(0, ""));
+    const auto out = folder.path() / "out" / "Twins";
+    const auto symbol = nlohmann::json::parse(std::ifstream(out / "symbol.json"));
+    std::vector<std::string> files;
+    for (const auto& child : symbol["children"]) files.push_back(child["children"][0]["file"]);
+    EXPECT_THAT(files, testing::ElementsAre("0.webp", "0.webp", "1.webp"));
+    EXPECT_TRUE(fs::exists(out / "1.webp"));
+    EXPECT_FALSE(fs::exists(out / "2.webp"));
+}
+
 TEST(Driver, AnswersEveryCommandWithOneValue) {
     using nlohmann::json;
     Game game(Main::Chapter{5, 2});

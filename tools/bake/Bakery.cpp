@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Raise this when the same source would bake to something else, so that cached symbols are not used.
-constexpr int kFormatVersion = 2;
+constexpr int kFormatVersion = 3;
 
 /// Keeps other bakers out of one cache entry, so that builds running side by side render a symbol once.
 class EntryLock {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <numbers>
 #include <utility>
 
@@ -100,8 +101,8 @@ json Cutter::cut() {
 
 json Cutter::cutImage() {
     const Box view = viewBoxOf(root_);
-    if (!folder_.empty()) Raster(toText(root_), view, kBakeScale).writeWebp(folder_ / "0.webp");
     json layer{{"type", "layer"}, {"file", "0.webp"}};
+    if (!folder_.empty()) layer["file"] = fileOf(Raster(toText(root_), view, kBakeScale).webp());
     describeBox(layer, view, 0, 0);
     return {{"type", "group"}, {"image", true}, {"children", json::array({layer})}};
 }
@@ -169,12 +170,19 @@ void Cutter::flushLayer(Parent& parent) {
     Raster raster(layerSvg(paint), viewBoxOf(root_), kBakeScale);
     if (!raster.cropToPaint()) return;
 
-    const auto file = fmt::format("{}.webp", layerCount_++);
-    json layer{{"type", "layer"}, {"file", file}, {"mask", raster.tapMask()}, {"texts", textsOf(paint)}};
+    json layer{{"type", "layer"}, {"mask", raster.tapMask()}, {"texts", textsOf(paint)}};
     describeBox(layer, raster.box(), parent.x, parent.y);
-    parent.node["children"].push_back(layer);
     raster.shrinkIfPlain();
-    raster.writeWebp(folder_ / file);
+    layer["file"] = fileOf(raster.webp());
+    parent.node["children"].push_back(layer);
+}
+
+std::string Cutter::fileOf(const std::string& webp) {
+    const auto [known, isNew] = files_.emplace(webp, fmt::format("{}.webp", files_.size()));
+    if (isNew && !(std::ofstream(folder_ / known->second, std::ios::binary) << webp << std::flush)) {
+        throw std::runtime_error("cannot write " + (folder_ / known->second).string());
+    }
+    return known->second;
 }
 
 /// The layer's elements inside copies of their ancestors, with the whole file in `<defs>` for them to refer to.

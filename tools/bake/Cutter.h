@@ -4,6 +4,8 @@
 #include <pugixml.hpp>
 
 #include <filesystem>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "bake/SvgSource.h"
@@ -32,10 +34,14 @@ private:
     void gather(pugi::xml_node element, Parent& parent);
     void flushLayer(Parent& parent);
     std::string layerSvg(const std::vector<pugi::xml_node>& paint) const;
+    /// The file that holds this encoded layer: layers that came out the same share one, which the game then decodes
+    /// once.
+    std::string fileOf(const std::string& webp);
 
     pugi::xml_node root_;
     std::filesystem::path folder_;
-    int layerCount_ = 0;
+    /// Each encoded layer written, with its file.
+    std::map<std::string, std::string> files_;
 };
 
 }  // namespace kuorimo::bake

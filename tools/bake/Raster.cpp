@@ -4,7 +4,6 @@
 #include <webp/encode.h>
 
 #include <cmath>
-#include <fstream>
 #include <stdexcept>
 
 namespace kuorimo::bake {
@@ -96,7 +95,7 @@ nlohmann::json Raster::tapMask() const {
     return {{"cell", kMaskCellPixels / scale_}, {"columns", columns}, {"runs", runs}};
 }
 
-void Raster::writeWebp(const std::filesystem::path& file) const {
+std::string Raster::webp() const {
     WebPConfig config;
     WebPPicture picture;
     WebPMemoryWriter writer;
@@ -119,11 +118,11 @@ void Raster::writeWebp(const std::filesystem::path& file) const {
     picture.custom_ptr = &writer;
 
     const bool encoded = WebPEncode(&config, &picture) != 0;
-    std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(writer.mem), static_cast<std::streamsize>(writer.size));
+    std::string file(reinterpret_cast<const char*>(writer.mem), writer.size);
     WebPMemoryWriterClear(&writer);
     WebPPictureFree(&picture);
-    if (!encoded || !out.flush()) throw std::runtime_error("cannot write " + file.string());
+    if (!encoded) throw std::runtime_error("cannot encode a layer");
+    return file;
 }
 
 void Raster::writePng(const std::filesystem::path& file) const {

@@ -25,7 +25,8 @@ public:
     Box box() const;
     /// A coarse grid of where the paint is, as alternating runs of empty and painted cells.
     nlohmann::json tapMask() const;
-    void writeWebp(const std::filesystem::path& file) const;
+    /// The raster encoded as a WebP file.
+    std::string webp() const;
     void writePng(const std::filesystem::path& file) const;
 
 private:
