@@ -28,10 +28,10 @@ struct TexturesTest : testing::Test {
         return large;
     }
     /// Draws the images as one frame would, and answers their textures' sizes.
-    std::vector<std::pair<int, int>> draw(const std::vector<BitmapDataPtr>& images) {
+    std::vector<std::pair<int, int>> draw(const std::vector<BitmapDataPtr>& images, bool watched = true) {
         DrawList list;
         for (const auto& image : images) list.push_back({{}, {0, 0, 10, 10}, BitmapPaint{image, true}});
-        textures.beginDrawing(list);
+        textures.beginDrawing(list, watched);
         std::vector<std::pair<int, int>> sizes;
         for (const auto& image : images) {
             const auto& texture = textures.bitmap(image, false);
@@ -95,6 +95,29 @@ TEST_F(TexturesTest, PicturesAreDecodedAheadWhileThoseNotYetDrawnLeaveRoom) {
     large.clear();
     textures.prepare({next});
     EXPECT_TRUE(textures.isDecodingAhead());
+}
+
+TEST_F(TexturesTest, PicturesDecodedAheadAreNotPushedOutByThoseShownSince) {
+    const auto large = fullPictures();
+    const std::vector ahead{large[0], large[1]};
+    do textures.prepare(ahead);
+    while (textures.isDecodingAhead());
+    draw({large[2]});
+    draw({});
+    // All three are unseen now, more than there is room for, but only the one already shown may go.
+    for (const auto& file : std::filesystem::directory_iterator(folder.path())) std::filesystem::remove(file);
+    EXPECT_NO_THROW(draw(ahead));
+}
+
+TEST_F(TexturesTest, ARetiredPictureThatAWatchedDrawingWaitedForIsKeptLongest) {
+    const auto large = fullPictures();
+    draw({fromFile(large[0]->file)});
+    draw({fromFile(large[1]->file)}, false);
+    // Both retired, with room for one: the later one goes, since it was decoded behind the curtain.
+    draw({});
+    for (const auto& file : std::filesystem::directory_iterator(folder.path())) std::filesystem::remove(file);
+    EXPECT_NO_THROW(draw({fromFile(large[0]->file)}));
+    EXPECT_THROW(draw({fromFile(large[1]->file)}), std::runtime_error);
 }
 
 TEST_F(TexturesTest, APictureThatLostItsTextureIsNotDecodedAheadAgain) {

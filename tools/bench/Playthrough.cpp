@@ -93,7 +93,7 @@ private:
         const bool fresh = !std::ranges::includes(drawnPictures_, pictures, std::owner_less<>());
         const bool drawn = changing || fresh || frames_ % kDrawEvery == 0;
         if (drawn) {
-            draw(list);
+            draw(list, !changing);
             drawnPictures_ = std::move(pictures);
         }
         // As the window does on every frame, drawn or not.
@@ -113,8 +113,8 @@ private:
         lateFrames_ += endMs - frameStartMs_ > kFrameMs ? 1 : 0;
     }
 
-    void draw(const DrawList& list) {
-        canvas_->draw(list);
+    void draw(const DrawList& list, bool watched) {
+        canvas_->draw(list, watched);
         // Reading a pixel waits for the drawing to finish.
         const SDL_Rect corner{0, 0, 1, 1};
         uint32_t pixel = 0;

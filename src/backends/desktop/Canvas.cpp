@@ -37,11 +37,11 @@ Matrix Canvas::fit(int width, int height) const {
     return {scale, 0, 0, scale, width / 2.0 - view_.center().x * scale, height / 2.0 - view_.center().y * scale};
 }
 
-void Canvas::draw(const DrawList& list) {
+void Canvas::draw(const DrawList& list, bool watched) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
     const Matrix toScreen = fit(width, height);
-    textures_.beginDrawing(list);
+    textures_.beginDrawing(list, watched);
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());
     for (const auto& command : list) {

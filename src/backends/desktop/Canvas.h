@@ -10,7 +10,8 @@ public:
     /// `view` is the device's screen in stage units.
     Canvas(SDL_Window& window, TtfFonts& fonts, const Rect& view);
 
-    void draw(const DrawList& list);
+    /// `watched` is false behind the curtain; see `Textures::beginDrawing`.
+    void draw(const DrawList& list, bool watched = true);
     /// Decodes ahead the pictures that a scene holds but does not show yet; see `Textures::prepare`.
     void prepare(const std::vector<BitmapDataPtr>& pictures) { textures_.prepare(pictures); }
     bool isDecodingAhead() const { return textures_.isDecodingAhead(); }

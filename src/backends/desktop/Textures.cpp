@@ -22,9 +22,10 @@ constexpr int kLeastMappedBytes = 256 * 1024;
 sdl::Unique<SDL_Surface> decode(const BitmapData& bitmap) {
     if (bitmap.pixels.empty()) {
         auto surface = sdl::own(IMG_Load(bitmap.file.c_str()), "cannot load " + bitmap.file.string());
-        // The renderer takes no three-byte pixels, and converting them as it uploads is slow.
+        // The renderer takes no three-byte pixels, and converting them as it uploads is slow. Software GL keeps its
+        // textures with red in the first byte, and takes pixels in that order several times faster than the others.
         if (surface->format->BytesPerPixel != 3) return surface;
-        return sdl::own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB888, 0),
+        return sdl::own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_BGR888, 0),
                         "cannot convert " + bitmap.file.string());
     }
     const int width = bitmap.pixelWidth, height = static_cast<int>(bitmap.pixels.size()) / width;
@@ -34,7 +35,7 @@ sdl::Unique<SDL_Surface> decode(const BitmapData& bitmap) {
 }
 
 sdl::Unique<SDL_Surface> whiten(SDL_Surface& source) {
-    auto white = sdl::own(SDL_ConvertSurfaceFormat(&source, SDL_PIXELFORMAT_ARGB8888, 0), "cannot tint an image");
+    auto white = sdl::own(SDL_ConvertSurfaceFormat(&source, SDL_PIXELFORMAT_ABGR8888, 0), "cannot tint an image");
     auto* pixels = static_cast<uint32_t*>(white->pixels);
     for (int i = 0; i < white->pitch / 4 * white->h; ++i) pixels[i] |= 0xFFFFFF;
     return white;
@@ -87,6 +88,7 @@ const Textures::Texture& Textures::bitmap(const BitmapDataPtr& bitmap, bool silh
     if (texture == nullptr) {
         const auto surface = decode(*bitmap);
         texture = &keep(bitmap, silhouette, upload(silhouette ? whiten(*surface).get() : surface.get()));
+        texture->waitedFor = watched_;
     }
     texture->lastDrawing = drawing_;
     texture->ahead = false;
@@ -128,7 +130,8 @@ Textures::Decoding Textures::decodeOnThread(const BitmapDataPtr& bitmap) {
     });
 }
 
-void Textures::beginDrawing(const DrawList& list) {
+void Textures::beginDrawing(const DrawList& list, bool watched) {
+    watched_ = watched;
     // An image made at run time cannot come back once it is gone.
     forgotten_ += std::erase_if(bitmaps_, [](const auto& entry) {
         return std::get<const BitmapData*>(entry.first) != nullptr && entry.second.image.use_count() == 1;
@@ -140,17 +143,16 @@ void Textures::beginDrawing(const DrawList& list) {
     surfaces.reserve(images.size());
     for (const auto& bitmap : images) surfaces.push_back(decodeOnThread(bitmap));
     // Textures can only be made on this thread.
-    for (size_t i = 0; i < images.size(); ++i) keep(images[i], false, upload(surfaces[i].get().get()));
+    for (size_t i = 0; i < images.size(); ++i) {
+        keep(images[i], false, upload(surfaces[i].get().get())).waitedFor = watched;
+    }
 }
 
 void Textures::prepare(const std::vector<BitmapDataPtr>& pictures) {
     if (ahead_) {
         if (ahead_->surface.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
         auto ready = *std::exchange(ahead_, std::nullopt);
-        Texture& texture = keep(ready.bitmap, false, upload(ready.surface.get().get()));
-        // Of the unseen textures, the last to be forgotten.
-        texture.lastDrawing = drawing_ - 1;
-        texture.ahead = true;
+        keep(ready.bitmap, false, upload(ready.surface.get().get())).ahead = true;
     }
     if (!isRoomAhead()) return;
     const auto next = std::ranges::find_if(pictures, [&](const auto& picture) {
@@ -180,15 +182,18 @@ void Textures::endDrawing() {
 }
 
 void Textures::forget(bool retired, int64_t mostPixels) {
-    // Retired images go first when they have come in the fewest scenes, and of those the longest unseen.
+    // Images that a watched drawing waited for go last. Of the others, retired images go first when they have come in
+    // the fewest scenes, and of those the longest unseen.
     const auto rank = [&](const auto& entry) {
-        return std::pair{retired ? owners_[entry.first] : 0, entry.second.lastDrawing};
+        return std::tuple{entry.second.waitedFor, retired ? owners_[entry.first] : 0, entry.second.lastDrawing};
     };
     std::vector<decltype(bitmaps_)::iterator> candidates;
     int64_t pixels = 0;
     for (auto entry = bitmaps_.begin(); entry != bitmaps_.end(); ++entry) {
         const bool isRetired = entry->second.image.use_count() == 1;
-        if (isRetired != retired || entry->second.lastDrawing == drawing_) continue;
+        // A picture decoded ahead is about to be shown, and those take little room of their own.
+        const bool isAhead = !isRetired && entry->second.ahead;
+        if (isRetired != retired || isAhead || entry->second.lastDrawing == drawing_) continue;
         candidates.push_back(entry);
         pixels += int64_t{entry->second.width} * entry->second.height;
     }

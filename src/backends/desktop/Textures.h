@@ -25,6 +25,9 @@ public:
         uint64_t lastDrawing = 0;
         /// Decoded ahead, and not drawn since.
         bool ahead = false;
+        /// A drawing that the player watched had to wait for it: it is kept longer than those that could be decoded
+        /// unseen, behind the curtain or ahead.
+        bool waitedFor = false;
         /// The last image drawn with this texture; when nothing else holds it, the texture is retired.
         BitmapDataPtr image = nullptr;
     };
@@ -37,8 +40,8 @@ public:
     const Texture& glyph(FontFace face, char32_t character, int pixels);
     /// Forgets the images made at run time that nothing else refers to any more, before new ones are decoded beside
     /// them, and decodes the new images of `list` side by side, so that a frame that shows several waits only for the
-    /// largest.
-    void beginDrawing(const DrawList& list);
+    /// largest. `watched` is false for a drawing hidden behind the curtain, where waiting costs nothing.
+    void beginDrawing(const DrawList& list, bool watched);
     void endDrawing();
     /// Makes the texture of the picture being decoded ahead, once it is ready, and starts decoding the first of
     /// `pictures` that never had a texture, while those decoded ahead and not yet drawn leave room. Meant to be called
@@ -66,7 +69,8 @@ private:
     /// Takes over the picture being decoded ahead when it is this one.
     Decoding decodeOnThread(const BitmapDataPtr& bitmap);
     bool isRoomAhead() const;
-    /// Forgets the retired textures, or else the unseen ones still in use, until those left take at most `mostPixels`.
+    /// Forgets the retired textures, or else the unseen ones still in use but for those decoded ahead, until those left
+    /// take at most `mostPixels`.
     void forget(bool retired, int64_t mostPixels);
 
     SDL_Renderer& renderer_;
@@ -80,6 +84,7 @@ private:
     std::set<std::weak_ptr<const BitmapData>, std::owner_less<>> textured_;
     std::optional<Ahead> ahead_;
     uint64_t drawing_ = 1;
+    bool watched_ = true;
     /// How many textures this drawing has forgotten.
     size_t forgotten_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "backends/desktop/Window.h"
 
+#include "app/Main.h"
 #include "runtime/TextField.h"
 
 namespace kuorimo {
@@ -120,7 +121,7 @@ void Window::drawIfChanged() {
     if (auto list = runtime_.drawList(); list != shown_) {
         // Dropped first, so that the canvas sees which images nothing refers to any more.
         shown_ = std::move(list);
-        canvas_.draw(*shown_);
+        canvas_.draw(*shown_, !session_.game().sceneController().isCurtainShown());
         canvas_.present();
     }
     // After drawing, so that a frame that shows a new picture waits for no other.
