@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <future>
+#include <mutex>
 #include <utility>
 
 namespace kuorimo {
@@ -25,7 +26,10 @@ sdl::Unique<SDL_Surface> decode(const BitmapData& bitmap) {
         // The renderer takes no three-byte pixels, and converting them as it uploads is slow. Software GL keeps its
         // textures with red in the first byte, and takes pixels in that order several times faster than the others.
         if (surface->format->BytesPerPixel != 3) return surface;
-        return sdl::own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_BGR888, 0),
+        // A picture takes both forms while it is converted: one at a time, so that the frame's peak holds one more.
+        static std::mutex converting;
+        const std::scoped_lock lock(converting);
+        return sdl::own(SDL_ConvertSurfaceFormat(std::exchange(surface, nullptr).get(), SDL_PIXELFORMAT_BGR888, 0),
                         "cannot convert " + bitmap.file.string());
     }
     const int width = bitmap.pixelWidth, height = static_cast<int>(bitmap.pixels.size()) / width;
@@ -182,18 +186,18 @@ void Textures::endDrawing() {
 }
 
 void Textures::forget(bool retired, int64_t mostPixels) {
-    // Images that a watched drawing waited for go last. Of the others, retired images go first when they have come in
-    // the fewest scenes, and of those the longest unseen.
+    // An unseen picture decoded ahead is about to be shown, and goes last; then those that a watched drawing waited
+    // for. Of the others, retired images go first when they have come in the fewest scenes, and of those the longest
+    // unseen.
     const auto rank = [&](const auto& entry) {
-        return std::tuple{entry.second.waitedFor, retired ? owners_[entry.first] : 0, entry.second.lastDrawing};
+        return std::tuple{!retired && entry.second.ahead, entry.second.waitedFor, retired ? owners_[entry.first] : 0,
+                          entry.second.lastDrawing};
     };
     std::vector<decltype(bitmaps_)::iterator> candidates;
     int64_t pixels = 0;
     for (auto entry = bitmaps_.begin(); entry != bitmaps_.end(); ++entry) {
         const bool isRetired = entry->second.image.use_count() == 1;
-        // A picture decoded ahead is about to be shown, and those take little room of their own.
-        const bool isAhead = !isRetired && entry->second.ahead;
-        if (isRetired != retired || isAhead || entry->second.lastDrawing == drawing_) continue;
+        if (isRetired != retired || entry->second.lastDrawing == drawing_) continue;
         candidates.push_back(entry);
         pixels += int64_t{entry->second.width} * entry->second.height;
     }

@@ -69,8 +69,7 @@ private:
     /// Takes over the picture being decoded ahead when it is this one.
     Decoding decodeOnThread(const BitmapDataPtr& bitmap);
     bool isRoomAhead() const;
-    /// Forgets the retired textures, or else the unseen ones still in use but for those decoded ahead, until those left
-    /// take at most `mostPixels`.
+    /// Forgets the retired textures, or else the unseen ones still in use, until those left take at most `mostPixels`.
     void forget(bool retired, int64_t mostPixels);
 
     SDL_Renderer& renderer_;
