@@ -26,7 +26,7 @@ sdl::Unique<SDL_Surface> decode(const BitmapData& bitmap) {
         // The renderer takes no three-byte pixels, and converting them as it uploads is slow. Software GL keeps its
         // textures with red in the first byte, and takes pixels in that order several times faster than the others.
         if (surface->format->BytesPerPixel != 3) return surface;
-        // A picture takes both forms while it is converted: one at a time, so that the frame's peak holds one more.
+        // While a picture is converted it is held in both forms; one at a time, a frame holds one spare copy at most.
         static std::mutex converting;
         const std::scoped_lock lock(converting);
         return sdl::own(SDL_ConvertSurfaceFormat(std::exchange(surface, nullptr).get(), SDL_PIXELFORMAT_BGR888, 0),
