@@ -169,7 +169,7 @@ bool Textures::isRoomAhead() const {
     int64_t pixels = 0;
     for (const auto& [key, texture] : bitmaps_) {
         // A picture decoded ahead for a scene that has gone takes no room from the next.
-        if (texture.ahead && texture.image.use_count() > 1) pixels += int64_t{texture.width} * texture.height;
+        if (texture.ahead && texture.image.use_count() > 1) pixels += texture.pixels();
     }
     return pixels < kMostPixelsAhead;
 }
@@ -199,12 +199,12 @@ void Textures::forget(bool retired, int64_t mostPixels) {
         const bool isRetired = entry->second.image.use_count() == 1;
         if (isRetired != retired || entry->second.lastDrawing == drawing_) continue;
         candidates.push_back(entry);
-        pixels += int64_t{entry->second.width} * entry->second.height;
+        pixels += entry->second.pixels();
     }
     if (pixels <= mostPixels) return;
     std::ranges::sort(candidates, {}, [&](auto entry) { return rank(*entry); });
     for (auto candidate = candidates.begin(); pixels > mostPixels; ++candidate) {
-        pixels -= int64_t{(*candidate)->second.width} * (*candidate)->second.height;
+        pixels -= (*candidate)->second.pixels();
         bitmaps_.erase(*candidate);
         ++forgotten_;
     }

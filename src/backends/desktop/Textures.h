@@ -30,6 +30,8 @@ public:
         bool waitedFor = false;
         /// The last image drawn with this texture; when nothing else holds it, the texture is retired.
         BitmapDataPtr image = nullptr;
+
+        int64_t pixels() const { return int64_t{width} * height; }
     };
 
     Textures(SDL_Renderer& renderer, TtfFonts& fonts);
