@@ -16,16 +16,24 @@ struct TexturesTest : testing::Test {
     }
     static BitmapDataPtr made(int width, int height) {
         return std::make_shared<const BitmapData>(
-            BitmapData{1.0 * width, 1.0 * height, {}, std::vector<uint32_t>(width * height, 0xFF00FF00), width});
+            BitmapData{1.0 * width,
+                       1.0 * height,
+                       {},
+                       std::vector<uint32_t>(static_cast<size_t>(width) * height, 0xFF00FF00),
+                       width});
     }
-    /// Three copies of a full picture, of which only two fit among the unseen ones.
-    std::vector<BitmapDataPtr> fullPictures() const {
+    /// Copies of a full picture, each a file of its own.
+    std::vector<BitmapDataPtr> fullPictures(int count = 3) const {
         std::vector<BitmapDataPtr> large;
-        for (const char* name : {"a.webp", "b.webp", "c.webp"}) {
-            std::filesystem::copy_file(gamePackage() / "art/StageObj_1_4/0.webp", folder.path() / name);
-            large.push_back(fromFile(folder.path() / name));
+        for (int i = 0; i < count; ++i) {
+            const auto file = folder.path() / ("full" + std::to_string(i) + ".webp");
+            std::filesystem::copy_file(gamePackage() / "art/StageObj_1_4/0.webp", file);
+            large.push_back(fromFile(file));
         }
         return large;
+    }
+    void removeFiles() const {
+        for (const auto& file : std::filesystem::directory_iterator(folder.path())) std::filesystem::remove(file);
     }
     /// Draws the images as one frame would, and answers their textures' sizes.
     std::vector<std::pair<int, int>> draw(const std::vector<BitmapDataPtr>& images, bool watched = true) {
@@ -43,10 +51,9 @@ struct TexturesTest : testing::Test {
 
     TempFolder folder;
     const std::filesystem::path picture = folder.path() / "picture.webp";
-    TtfFonts fonts{gamePackage() / "fonts"};
     sdl::Unique<SDL_Surface> screen{SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888)};
     sdl::Unique<SDL_Renderer> renderer{SDL_CreateSoftwareRenderer(screen.get())};
-    Textures textures{*renderer, fonts};
+    Textures textures{*renderer};
 };
 
 TEST_F(TexturesTest, AFileShownAgainByTheNextSceneIsNotDecodedAgain) {
@@ -97,38 +104,70 @@ TEST_F(TexturesTest, PicturesAreDecodedAheadWhileThoseNotYetDrawnLeaveRoom) {
     EXPECT_TRUE(textures.isDecodingAhead());
 }
 
-TEST_F(TexturesTest, PicturesDecodedAheadAreNotPushedOutByThoseShownSince) {
-    const auto large = fullPictures();
+TEST_F(TexturesTest, PicturesDecodedAheadAreTheLastToGiveWay) {
+    const auto large = fullPictures(7);
     const std::vector ahead{large[0], large[1]};
     do textures.prepare(ahead);
     while (textures.isDecodingAhead());
-    draw({large[2]});
-    draw({});
-    // All three are unseen now, more than there is room for, but only the one already shown may go.
-    for (const auto& file : std::filesystem::directory_iterator(folder.path())) std::filesystem::remove(file);
+    // Each is shown once and stays in use: the seventh picture in all takes more room than there is.
+    for (size_t i = 2; i < large.size(); ++i) draw({large[i]});
+    removeFiles();
     EXPECT_NO_THROW(draw(ahead));
+    EXPECT_THROW(draw({large[2]}), std::runtime_error);
 }
 
-TEST_F(TexturesTest, ARetiredPictureThatAWatchedDrawingWaitedForIsKeptLongest) {
-    const auto large = fullPictures();
-    draw({fromFile(large[0]->file)});
-    draw({fromFile(large[1]->file)}, false);
-    // Both retired, with room for one: the later one goes, since it was decoded behind the curtain.
-    draw({});
-    for (const auto& file : std::filesystem::directory_iterator(folder.path())) std::filesystem::remove(file);
-    EXPECT_NO_THROW(draw({fromFile(large[0]->file)}));
-    EXPECT_THROW(draw({fromFile(large[1]->file)}), std::runtime_error);
+/// Textures with room for two full pictures, or for one beside another being decoded.
+struct CrampedTexturesTest : TexturesTest {
+    Textures cramped{*renderer, 5'100'000};
+    const std::vector<BitmapDataPtr> large = fullPictures();
+
+    /// A new image of the file, as the next scene would make, unless `image` is given.
+    void draw(const std::filesystem::path& file, bool watched = true, BitmapDataPtr image = nullptr) {
+        if (!image) image = fromFile(file);
+        cramped.beginDrawing({{{}, {0, 0, 10, 10}, BitmapPaint{image, true}}}, watched);
+        cramped.bitmap(image, false);
+        cramped.endDrawing();
+    }
+};
+
+TEST_F(CrampedTexturesTest, ThePictureLongestUnseenMakesRoomForTheNext) {
+    for (const auto& picture : large) draw(picture->file);
+    removeFiles();
+    EXPECT_NO_THROW(draw(large[2]->file));
+    EXPECT_NO_THROW(draw(large[1]->file));
+    EXPECT_THROW(draw(large[0]->file), std::runtime_error);
 }
 
-TEST_F(TexturesTest, APictureThatLostItsTextureIsNotDecodedAheadAgain) {
-    const auto large = fullPictures();
-    draw(large);
-    draw({});
-    textures.prepare(large);
-    EXPECT_FALSE(textures.isDecodingAhead());
-    // One of them was forgotten indeed.
-    for (const auto& file : std::filesystem::directory_iterator(folder.path())) std::filesystem::remove(file);
-    EXPECT_THROW(draw(large), std::runtime_error);
+TEST_F(CrampedTexturesTest, ARetiredPictureThatAWatchedDrawingWaitedForIsKeptLongest) {
+    draw(large[0]->file);
+    draw(large[1]->file, false);
+    // Room for the third takes one of the first two: the later one, since it was decoded behind the curtain.
+    draw(large[2]->file);
+    removeFiles();
+    EXPECT_NO_THROW(draw(large[0]->file));
+    EXPECT_THROW(draw(large[1]->file), std::runtime_error);
+}
+
+TEST_F(CrampedTexturesTest, APictureInUseDoesNotGiveWayToOneDecodedAhead) {
+    draw(large[0]->file, true, large[0]);
+    cramped.prepare({large[1]});
+    EXPECT_TRUE(cramped.isDecodingAhead());
+    while (cramped.isDecodingAhead()) cramped.prepare({large[1]});
+    // Both are held, one unseen and one decoded ahead: the third must wait.
+    cramped.prepare({large[2]});
+    EXPECT_FALSE(cramped.isDecodingAhead());
+    removeFiles();
+    EXPECT_NO_THROW(draw(large[0]->file, true, large[0]));
+    EXPECT_NO_THROW(draw(large[1]->file, true, large[1]));
+}
+
+TEST_F(CrampedTexturesTest, APictureThatLostItsTextureIsNotDecodedAheadAgain) {
+    // All three stay in use, and the third takes the place of the first.
+    for (const auto& picture : large) draw(picture->file, true, picture);
+    cramped.prepare({large[0]});
+    EXPECT_FALSE(cramped.isDecodingAhead());
+    removeFiles();
+    EXPECT_THROW(draw(large[0]->file, true, large[0]), std::runtime_error);
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ SDL_Rect toPixels(const Rect& rect) {
 
 Canvas::Canvas(SDL_Window& window, TtfFonts& fonts, const Rect& view)
     : renderer_(sdl::own(SDL_CreateRenderer(&window, -1, 0), "cannot draw in the window")),
-      textures_(*renderer_, fonts),
+      textures_(*renderer_),
+      glyphs_(*renderer_, fonts),
       view_(view) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
@@ -81,24 +82,30 @@ void Canvas::paint(const DrawState& state, const Rect& box, const GlyphPaint& gl
     const double pixelsPerUnit = std::hypot(state.matrix.c, state.matrix.d);
     const int pixels = static_cast<int>(std::lround(box.height * pixelsPerUnit));
     if (pixels < 1) return;
-    const auto& texture = textures_.glyph(glyph.face, glyph.character, pixels);
-    if (!texture.handle) return;
+    const auto shape = glyphs_.glyph(glyph.face, glyph.character, pixels);
+    if (shape.texture == nullptr) return;
     // One texel to a pixel, and on the pixel grid, keeps the strokes sharp.
     const Point corner = state.matrix.apply(Point{box.x, box.y});
     const Matrix& m = state.matrix;
     const Matrix placed{m.a / pixelsPerUnit, m.b / pixelsPerUnit,  m.c / pixelsPerUnit,
                         m.d / pixelsPerUnit, std::round(corner.x), std::round(corner.y)};
-    quad(texture.handle.get(), placed, {0, 0, 1.0 * texture.width, 1.0 * texture.height},
-         tinted(glyph.color, state.tint, state.alpha));
+    int side = 0;
+    SDL_QueryTexture(shape.texture, nullptr, nullptr, &side, nullptr);
+    const SDL_Rect& area = shape.area;
+    const auto fraction = [&](int texels) { return static_cast<float>(texels) / static_cast<float>(side); };
+    quad(shape.texture, placed, {0, 0, 1.0 * area.w, 1.0 * area.h}, tinted(glyph.color, state.tint, state.alpha),
+         {fraction(area.x), fraction(area.y), fraction(area.w), fraction(area.h)});
 }
 
-void Canvas::quad(SDL_Texture* texture, const Matrix& matrix, const Rect& box, SDL_Color color) {
+void Canvas::quad(SDL_Texture* texture, const Matrix& matrix, const Rect& box, SDL_Color color,
+                  const SDL_FRect& source) {
     constexpr std::array<SDL_FPoint, 4> kCorners{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
     constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
     std::array<SDL_Vertex, 4> vertices{};
     std::ranges::transform(kCorners, vertices.begin(), [&](SDL_FPoint corner) {
         const Point at = matrix.apply(Point{box.x + corner.x * box.width, box.y + corner.y * box.height});
-        return SDL_Vertex{{static_cast<float>(at.x), static_cast<float>(at.y)}, color, corner};
+        const SDL_FPoint texel{source.x + corner.x * source.w, source.y + corner.y * source.h};
+        return SDL_Vertex{{static_cast<float>(at.x), static_cast<float>(at.y)}, color, texel};
     });
     SDL_RenderGeometry(renderer_.get(), texture, vertices.data(), vertices.size(), kTriangles.data(),
                        kTriangles.size());

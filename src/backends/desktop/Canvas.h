@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backends/desktop/GlyphAtlas.h"
 #include "backends/desktop/Textures.h"
 
 namespace kuorimo {
@@ -26,10 +27,13 @@ private:
     void paint(const DrawState& state, const Rect& box, const FillPaint& fill);
     void paint(const DrawState& state, const Rect& box, const BitmapPaint& image);
     void paint(const DrawState& state, const Rect& box, const GlyphPaint& glyph);
-    void quad(SDL_Texture* texture, const Matrix& matrix, const Rect& box, SDL_Color color);
+    /// `source` is the part of the texture to draw, in fractions of its size.
+    void quad(SDL_Texture* texture, const Matrix& matrix, const Rect& box, SDL_Color color,
+              const SDL_FRect& source = {0, 0, 1, 1});
 
     sdl::Unique<SDL_Renderer> renderer_;
     Textures textures_;
+    GlyphAtlas glyphs_;
     Rect view_;
 };
 

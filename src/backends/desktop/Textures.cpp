@@ -2,8 +2,11 @@
 
 #include <SDL_image.h>
 #include <malloc.h>
+#include <webp/decode.h>
 
 #include <algorithm>
+#include <array>
+#include <fstream>
 #include <future>
 #include <mutex>
 #include <utility>
@@ -11,14 +14,29 @@
 namespace kuorimo {
 namespace {
 
-// Of images that are not on the screen: two full pictures, enough for a scrolled list or a swapped background.
-constexpr int64_t kMostUnseenPixels = 4'000'000;
-// Of retired images: enough for the pop-ups and frames that every chapter shows again.
-constexpr int64_t kMostRetiredPixels = 3'000'000;
 // Of images decoded ahead and not yet drawn: about one full picture.
 constexpr int64_t kMostPixelsAhead = 2'000'000;
-constexpr size_t kMostGlyphs = 1000;
 constexpr int kLeastMappedBytes = 256 * 1024;
+
+/// Read from the file's header, without decoding it; none when it cannot be read, and its decoding will say why.
+int64_t pixelsOf(const BitmapData& bitmap) {
+    if (!bitmap.pixels.empty()) return static_cast<int64_t>(bitmap.pixels.size());
+    // Enough for the header of each kind of WebP file.
+    std::array<char, 64> header{};
+    std::ifstream file(bitmap.file, std::ios::binary);
+    file.read(header.data(), header.size());
+    int width = 0, height = 0;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(header.data());
+    if (WebPGetInfo(bytes, static_cast<size_t>(file.gcount()), &width, &height) == 0) return 0;
+    return int64_t{width} * height;
+}
+
+/// While a file is decoded, the decoder's own planes of transparency, or the three-byte pixels it is made from, take up
+/// to three quarters as much again as the picture.
+int64_t pixelsWhileDecoding(const BitmapData& bitmap) {
+    const int64_t pixels = pixelsOf(bitmap);
+    return bitmap.pixels.empty() ? pixels * 7 / 4 : pixels;
+}
 
 sdl::Unique<SDL_Surface> decode(const BitmapData& bitmap) {
     if (bitmap.pixels.empty()) {
@@ -47,11 +65,25 @@ sdl::Unique<SDL_Surface> whiten(SDL_Surface& source) {
 
 }  // namespace
 
-Textures::Textures(SDL_Renderer& renderer, TtfFonts& fonts) : renderer_(renderer), fonts_(fonts) {
+Textures::Textures(SDL_Renderer& renderer, int64_t mostPixels)
+    : renderer_(renderer),
+      mostPixels_(mostPixels),
+      blank_(sdl::own(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1),
+                      "cannot make a texture")) {
     // Left alone, the allocator learns to keep picture-sized blocks on its heap, and never gives them back.
     mallopt(M_MMAP_THRESHOLD, kLeastMappedBytes);
     // Each thread that decodes would otherwise get an arena of its own, which keeps its free memory when it ends.
     mallopt(M_ARENA_MAX, 1);
+}
+
+void Textures::letGo() {
+    if (std::exchange(forgotten_, 0) == 0) return;
+    const std::array<SDL_Vertex, 3> nothing{};
+    SDL_RenderGeometry(&renderer_, blank_.get(), nothing.data(), nothing.size(), nullptr, 0);
+    SDL_RenderFlush(&renderer_);
+    // The allocator keeps the pages of freed blocks, and in a long game the next scenes' blocks are spread over more
+    // of them.
+    malloc_trim(0);
 }
 
 Textures::Texture Textures::upload(SDL_Surface* surface) const {
@@ -90,6 +122,8 @@ void Textures::adopt(const Key& key, Texture& texture, const BitmapDataPtr& bitm
 const Textures::Texture& Textures::bitmap(const BitmapDataPtr& bitmap, bool silhouette) {
     Texture* texture = find(bitmap, silhouette);
     if (texture == nullptr) {
+        // A silhouette is made from a copy of the picture.
+        makeRoom(pixelsWhileDecoding(*bitmap) + (silhouette ? pixelsOf(*bitmap) : 0), true);
         const auto surface = decode(*bitmap);
         texture = &keep(bitmap, silhouette, upload(silhouette ? whiten(*surface).get() : surface.get()));
         texture->waitedFor = watched_;
@@ -99,30 +133,30 @@ const Textures::Texture& Textures::bitmap(const BitmapDataPtr& bitmap, bool silh
     return *texture;
 }
 
-const Textures::Texture& Textures::glyph(FontFace face, char32_t character, int pixels) {
-    Texture& texture = glyphs_[{face, character, pixels}];
-    if (texture.lastDrawing == 0)
-        texture = upload(sdl::Unique<SDL_Surface>(fonts_.render(face, character, pixels)).get());
-    texture.lastDrawing = drawing_;
-    return texture;
-}
-
 std::vector<BitmapDataPtr> Textures::fresh(const DrawList& list) {
     std::vector<BitmapDataPtr> fresh;
     for (const auto& command : list) {
         const auto* image = std::get_if<BitmapPaint>(&command.paint);
         const auto isFresh = [&](const BitmapDataPtr& bitmap) {
-            return find(bitmap, false) == nullptr && std::ranges::none_of(fresh, [&](const auto& other) {
-                       return keyOf(*other, false) == keyOf(*bitmap, false);
-                   });
+            if (Texture* texture = find(bitmap, false)) {
+                // Shown in this drawing, and so not to be forgotten to make room for the others.
+                texture->lastDrawing = drawing_;
+                return false;
+            }
+            return std::ranges::none_of(
+                fresh, [&](const auto& other) { return keyOf(*other, false) == keyOf(*bitmap, false); });
         };
         if (image != nullptr && isFresh(image->bitmap)) fresh.push_back(image->bitmap);
     }
     return fresh;
 }
 
+bool Textures::isDecodingAhead(const BitmapData& bitmap) const {
+    return ahead_ && keyOf(*ahead_->bitmap, false) == keyOf(bitmap, false);
+}
+
 Textures::Decoding Textures::decodeOnThread(const BitmapDataPtr& bitmap) {
-    if (ahead_ && keyOf(*ahead_->bitmap, false) == keyOf(*bitmap, false)) {
+    if (isDecodingAhead(*bitmap)) {
         return std::move(std::exchange(ahead_, std::nullopt)->surface);
     }
     return std::async(std::launch::async, [bitmap] {
@@ -141,15 +175,28 @@ void Textures::beginDrawing(const DrawList& list, bool watched) {
         return std::get<const BitmapData*>(entry.first) != nullptr && entry.second.image.use_count() == 1;
     });
     std::erase_if(textured_, [](const auto& image) { return image.expired(); });
-    forget(true, kMostRetiredPixels);
     const auto images = fresh(list);
+    int64_t incoming = 0;
+    for (const auto& bitmap : images) {
+        // The one being decoded ahead has its room already.
+        if (!isDecodingAhead(*bitmap)) incoming += pixelsWhileDecoding(*bitmap);
+    }
+    // They are all held at once as they come, so room is made for them all first.
+    makeRoom(incoming, true);
     std::vector<Decoding> surfaces;
     surfaces.reserve(images.size());
     for (const auto& bitmap : images) surfaces.push_back(decodeOnThread(bitmap));
     // Textures can only be made on this thread.
     for (size_t i = 0; i < images.size(); ++i) {
-        keep(images[i], false, upload(surfaces[i].get().get())).waitedFor = watched;
+        Texture& texture = keep(images[i], false, upload(surfaces[i].get().get()));
+        texture.waitedFor = watched;
+        texture.lastDrawing = drawing_;
     }
+}
+
+void Textures::makeRoom(int64_t pixels, bool inUseToo) {
+    forget(inUseToo, excess(pixels));
+    letGo();
 }
 
 void Textures::prepare(const std::vector<BitmapDataPtr>& pictures) {
@@ -162,7 +209,11 @@ void Textures::prepare(const std::vector<BitmapDataPtr>& pictures) {
     const auto next = std::ranges::find_if(pictures, [&](const auto& picture) {
         return picture->pixels.empty() && !textured_.contains(picture) && find(picture, false) == nullptr;
     });
-    if (next != pictures.end()) ahead_ = Ahead{*next, decodeOnThread(*next)};
+    if (next == pictures.end()) return;
+    const int64_t pixels = pixelsWhileDecoding(**next);
+    // Only retired images make room for it: an unseen one in use could be the next decoded ahead in its turn.
+    makeRoom(pixels, false);
+    if (excess(pixels) <= 0) ahead_ = Ahead{*next, decodeOnThread(*next), pixels};
 }
 
 bool Textures::isRoomAhead() const {
@@ -175,35 +226,31 @@ bool Textures::isRoomAhead() const {
 }
 
 void Textures::endDrawing() {
-    const auto isUnseen = [&](const auto& entry) { return entry.second.lastDrawing != drawing_; };
-    if (glyphs_.size() > kMostGlyphs) std::erase_if(glyphs_, isUnseen);
-
-    forget(false, kMostUnseenPixels);
-    // Textures go when a scene has gone, and the scene's many small blocks with them. The allocator keeps the pages
-    // of freed blocks, and in a long game the next scenes' blocks are spread over more of them.
-    if (std::exchange(forgotten_, 0) > 0) malloc_trim(0);
     ++drawing_;
 }
 
-void Textures::forget(bool retired, int64_t mostPixels) {
-    // An unseen picture decoded ahead is about to be shown, and goes last; then those that a watched drawing waited
-    // for. Of the others, retired images go first when they have come in the fewest scenes, and of those the longest
-    // unseen.
-    const auto rank = [&](const auto& entry) {
-        return std::tuple{!retired && entry.second.ahead, entry.second.waitedFor, retired ? owners_[entry.first] : 0,
-                          entry.second.lastDrawing};
-    };
-    std::vector<decltype(bitmaps_)::iterator> candidates;
-    int64_t pixels = 0;
+int64_t Textures::excess(int64_t incoming) const {
+    int64_t pixels = incoming + (ahead_ ? ahead_->pixels : 0);
+    for (const auto& [key, texture] : bitmaps_) pixels += texture.pixels();
+    return pixels - mostPixels_;
+}
+
+void Textures::forget(bool inUseToo, int64_t pixels) {
+    if (pixels <= 0) return;
+    std::vector<Entry> candidates;
     for (auto entry = bitmaps_.begin(); entry != bitmaps_.end(); ++entry) {
         const bool isRetired = entry->second.image.use_count() == 1;
-        if (isRetired != retired || entry->second.lastDrawing == drawing_) continue;
-        candidates.push_back(entry);
-        pixels += entry->second.pixels();
+        if ((isRetired || inUseToo) && entry->second.lastDrawing != drawing_) candidates.push_back(entry);
     }
-    if (pixels <= mostPixels) return;
-    std::ranges::sort(candidates, {}, [&](auto entry) { return rank(*entry); });
-    for (auto candidate = candidates.begin(); pixels > mostPixels; ++candidate) {
+    // A picture in use that was decoded ahead is about to be shown, and goes last; then those that a watched drawing
+    // waited for, and those that the most scenes have shown. Of the others, the longest unseen go first.
+    std::ranges::sort(candidates, {}, [&](const Entry& entry) {
+        const Texture& texture = entry->second;
+        const auto owners = owners_.find(entry->first);
+        return std::tuple{texture.ahead && texture.image.use_count() > 1, texture.waitedFor,
+                          owners == owners_.end() ? 0 : owners->second, texture.lastDrawing};
+    });
+    for (auto candidate = candidates.begin(); candidate != candidates.end() && pixels > 0; ++candidate) {
         pixels -= (*candidate)->second.pixels();
         bitmaps_.erase(*candidate);
         ++forgotten_;

@@ -7,17 +7,21 @@
 #include <tuple>
 
 #include "backends/desktop/Sdl.h"
-#include "backends/desktop/TtfFonts.h"
 #include "platform/DrawList.h"
 
 namespace kuorimo {
 
-/// Decodes images and glyphs when they are first drawn, and forgets those longest unseen when they take too much room.
+/// Decodes images when they are first drawn, and forgets the least missed when they take too much room.
 /// An image from a file keeps its texture after its last BitmapData goes, for the next scene that shows the same file.
 /// The pictures that a scene holds but does not show yet are decoded ahead, one at a time, so that the frame that
-/// first shows one need not wait for it.
+/// first shows one need not wait for it. All the images' textures, with those being decoded, keep within one number
+/// of pixels, so that a long game holds no more than a short one.
 class Textures {
 public:
+    /// Room for the heaviest chapter change beside the eyelids of the blink, with the pop-ups and frames that every
+    /// chapter shows again kept from the scenes before.
+    static constexpr int64_t kMostPixels = 14'000'000;
+
     struct Texture {
         sdl::Unique<SDL_Texture> handle;
         int width = 0, height = 0;
@@ -34,15 +38,14 @@ public:
         int64_t pixels() const { return int64_t{width} * height; }
     };
 
-    Textures(SDL_Renderer& renderer, TtfFonts& fonts);
+    explicit Textures(SDL_Renderer& renderer, int64_t mostPixels = kMostPixels);
 
     /// A silhouette is the image's shape in white. Throws when the image cannot be decoded.
     const Texture& bitmap(const BitmapDataPtr& bitmap, bool silhouette);
-    /// Without a handle when the character has no shape.
-    const Texture& glyph(FontFace face, char32_t character, int pixels);
-    /// Forgets the images made at run time that nothing else refers to any more, before new ones are decoded beside
-    /// them, and decodes the new images of `list` side by side, so that a frame that shows several waits only for the
-    /// largest. `watched` is false for a drawing hidden behind the curtain, where waiting costs nothing.
+    /// Forgets the images made at run time that nothing else refers to any more, and as many others as it must to make
+    /// room for the new images of `list`, before it decodes those side by side, so that a frame that shows several
+    /// waits only for the largest. `watched` is false for a drawing hidden behind the curtain, where waiting costs
+    /// nothing.
     void beginDrawing(const DrawList& list, bool watched);
     void endDrawing();
     /// Makes the texture of the picture being decoded ahead, once it is ready, and starts decoding the first of
@@ -58,7 +61,9 @@ private:
     struct Ahead {
         BitmapDataPtr bitmap;
         Decoding surface;
+        int64_t pixels = 0;
     };
+    using Entry = std::map<Key, Texture>::iterator;
 
     static Key keyOf(const BitmapData& bitmap, bool silhouette);
     /// The texture of `bitmap`, if there is one, which from now on belongs to `bitmap`.
@@ -66,27 +71,36 @@ private:
     Texture& keep(const BitmapDataPtr& bitmap, bool silhouette, Texture texture);
     void adopt(const Key& key, Texture& texture, const BitmapDataPtr& bitmap);
     Texture upload(SDL_Surface* surface) const;
+    /// Hands back the memory of the textures forgotten since the last time. The renderer holds on to the last
+    /// textures it drew with, even once they are destroyed, until it draws with others: it draws nothing with a blank
+    /// one.
+    void letGo();
     /// The images of `list` that have no texture yet, each file once.
     std::vector<BitmapDataPtr> fresh(const DrawList& list);
+    bool isDecodingAhead(const BitmapData& bitmap) const;
     /// Takes over the picture being decoded ahead when it is this one.
     Decoding decodeOnThread(const BitmapDataPtr& bitmap);
     bool isRoomAhead() const;
-    /// Forgets the retired textures, or else the unseen ones still in use, until those left take at most `mostPixels`.
-    void forget(bool retired, int64_t mostPixels);
+    /// Forgets textures that this drawing does not show, retired ones only unless `inUseToo`, until `pixels` more fit.
+    void makeRoom(int64_t pixels, bool inUseToo);
+    /// How many pixels more than there is room for the textures would take with `incoming` more.
+    int64_t excess(int64_t incoming) const;
+    /// Forgets textures as `makeRoom` does, the least missed first, until they took `pixels` more.
+    void forget(bool inUseToo, int64_t pixels);
 
     SDL_Renderer& renderer_;
-    TtfFonts& fonts_;
+    const int64_t mostPixels_;
+    sdl::Unique<SDL_Texture> blank_;
     std::map<Key, Texture> bitmaps_;
     /// How many images have shown each file: those that came back in several scenes are kept longest once retired.
     std::map<Key, int> owners_;
-    std::map<std::tuple<FontFace, char32_t, int>, Texture> glyphs_;
     /// The images that had a texture. One that lost it again is not decoded ahead, which could otherwise push out
     /// another and take its place without end.
     std::set<std::weak_ptr<const BitmapData>, std::owner_less<>> textured_;
     std::optional<Ahead> ahead_;
     uint64_t drawing_ = 1;
     bool watched_ = true;
-    /// How many textures this drawing has forgotten.
+    /// How many textures were forgotten since their memory was last handed back.
     size_t forgotten_ = 0;
 };
 
