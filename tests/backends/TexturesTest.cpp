@@ -105,11 +105,11 @@ TEST_F(TexturesTest, PicturesAreDecodedAheadWhileThoseNotYetDrawnLeaveRoom) {
 }
 
 TEST_F(TexturesTest, PicturesDecodedAheadAreTheLastToGiveWay) {
-    const auto large = fullPictures(7);
+    const auto large = fullPictures(8);
     const std::vector ahead{large[0], large[1]};
     do textures.prepare(ahead);
     while (textures.isDecodingAhead());
-    // Each is shown once and stays in use: the seventh picture in all takes more room than there is.
+    // Each is shown once and stays in use: the eighth picture in all takes more room than there is.
     for (size_t i = 2; i < large.size(); ++i) draw({large[i]});
     removeFiles();
     EXPECT_NO_THROW(draw(ahead));

@@ -1,6 +1,5 @@
 #include "backends/desktop/Textures.h"
 
-#include <SDL_image.h>
 #include <malloc.h>
 #include <webp/decode.h>
 
@@ -8,7 +7,7 @@
 #include <array>
 #include <fstream>
 #include <future>
-#include <mutex>
+#include <iterator>
 #include <utility>
 
 namespace kuorimo {
@@ -31,25 +30,38 @@ int64_t pixelsOf(const BitmapData& bitmap) {
     return int64_t{width} * height;
 }
 
-/// While a file is decoded, the decoder's own planes of transparency, or the three-byte pixels it is made from, take up
-/// to three quarters as much again as the picture.
+/// While a file is decoded, the decoder's own planes of transparency take up to half as much again as the picture.
 int64_t pixelsWhileDecoding(const BitmapData& bitmap) {
     const int64_t pixels = pixelsOf(bitmap);
-    return bitmap.pixels.empty() ? pixels * 7 / 4 : pixels;
+    return bitmap.pixels.empty() ? pixels * 3 / 2 : pixels;
+}
+
+/// Decodes straight into four bytes a pixel with red first, the order in which software GL keeps its textures and
+/// takes pixels several times faster than in others, and lets the decoder use a second thread.
+sdl::Unique<SDL_Surface> decodeFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+    WebPDecoderConfig config;
+    if (WebPInitDecoderConfig(&config) == 0 || WebPGetFeatures(data, bytes.size(), &config.input) != VP8_STATUS_OK) {
+        throw std::runtime_error("cannot load " + file.string());
+    }
+    const auto format = config.input.has_alpha != 0 ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_BGR888;
+    auto surface = sdl::own(SDL_CreateRGBSurfaceWithFormat(0, config.input.width, config.input.height, 32, format),
+                            "cannot make an image");
+    config.options.use_threads = 1;
+    config.output.colorspace = MODE_RGBA;
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA.rgba = static_cast<uint8_t*>(surface->pixels);
+    config.output.u.RGBA.stride = surface->pitch;
+    config.output.u.RGBA.size = static_cast<size_t>(surface->pitch) * surface->h;
+    if (WebPDecode(data, bytes.size(), &config) != VP8_STATUS_OK)
+        throw std::runtime_error("cannot decode " + file.string());
+    return surface;
 }
 
 sdl::Unique<SDL_Surface> decode(const BitmapData& bitmap) {
-    if (bitmap.pixels.empty()) {
-        auto surface = sdl::own(IMG_Load(bitmap.file.c_str()), "cannot load " + bitmap.file.string());
-        // The renderer takes no three-byte pixels, and converting them as it uploads is slow. Software GL keeps its
-        // textures with red in the first byte, and takes pixels in that order several times faster than the others.
-        if (surface->format->BytesPerPixel != 3) return surface;
-        // While a picture is converted it is held in both forms; one at a time, a frame holds one spare copy at most.
-        static std::mutex converting;
-        const std::scoped_lock lock(converting);
-        return sdl::own(SDL_ConvertSurfaceFormat(std::exchange(surface, nullptr).get(), SDL_PIXELFORMAT_BGR888, 0),
-                        "cannot convert " + bitmap.file.string());
-    }
+    if (bitmap.pixels.empty()) return decodeFile(bitmap.file);
     const int width = bitmap.pixelWidth, height = static_cast<int>(bitmap.pixels.size()) / width;
     return sdl::own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(bitmap.pixels.data()), width, height, 32,
                                                        width * 4, SDL_PIXELFORMAT_ARGB8888),
