@@ -42,7 +42,15 @@ void Canvas::draw(const DrawList& list, bool watched) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
     const Matrix toScreen = fit(width, height);
-    textures_.beginDrawing(list, watched);
+    // Characters drawn for the first time are made while the new pictures decode.
+    textures_.beginDrawing(list, watched, [&] {
+        for (const auto& command : list) {
+            const auto* glyph = std::get_if<GlyphPaint>(&command.paint);
+            if (glyph == nullptr) continue;
+            const int pixels = glyphPixels(toScreen * command.state.matrix, command.box);
+            if (pixels >= 1) glyphs_.glyph(glyph->face, glyph->character, pixels);
+        }
+    });
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());
     for (const auto& command : list) {
@@ -78,9 +86,13 @@ void Canvas::paint(const DrawState& state, const Rect& box, const BitmapPaint& i
     quad(shape, state.matrix, box, tinted(0, tint, state.alpha));
 }
 
+int Canvas::glyphPixels(const Matrix& matrix, const Rect& box) {
+    return static_cast<int>(std::lround(box.height * std::hypot(matrix.c, matrix.d)));
+}
+
 void Canvas::paint(const DrawState& state, const Rect& box, const GlyphPaint& glyph) {
     const double pixelsPerUnit = std::hypot(state.matrix.c, state.matrix.d);
-    const int pixels = static_cast<int>(std::lround(box.height * pixelsPerUnit));
+    const int pixels = glyphPixels(state.matrix, box);
     if (pixels < 1) return;
     const auto shape = glyphs_.glyph(glyph.face, glyph.character, pixels);
     if (shape.texture == nullptr) return;

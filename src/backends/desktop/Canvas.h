@@ -27,6 +27,8 @@ private:
     void paint(const DrawState& state, const Rect& box, const FillPaint& fill);
     void paint(const DrawState& state, const Rect& box, const BitmapPaint& image);
     void paint(const DrawState& state, const Rect& box, const GlyphPaint& glyph);
+    /// The height at which a character in `box` is drawn, in pixels of the screen.
+    static int glyphPixels(const Matrix& matrix, const Rect& box);
     /// `source` is the part of the texture to draw, in fractions of its size.
     void quad(SDL_Texture* texture, const Matrix& matrix, const Rect& box, SDL_Color color,
               const SDL_FRect& source = {0, 0, 1, 1});

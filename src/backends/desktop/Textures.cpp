@@ -180,7 +180,7 @@ Textures::Decoding Textures::decodeOnThread(const BitmapDataPtr& bitmap) {
     });
 }
 
-void Textures::beginDrawing(const DrawList& list, bool watched) {
+void Textures::beginDrawing(const DrawList& list, bool watched, const std::function<void()>& meanwhile) {
     watched_ = watched;
     // An image made at run time cannot come back once it is gone.
     forgotten_ += std::erase_if(bitmaps_, [](const auto& entry) {
@@ -198,6 +198,7 @@ void Textures::beginDrawing(const DrawList& list, bool watched) {
     std::vector<Decoding> surfaces;
     surfaces.reserve(images.size());
     for (const auto& bitmap : images) surfaces.push_back(decodeOnThread(bitmap));
+    if (meanwhile && !images.empty()) meanwhile();
     // Textures can only be made on this thread.
     for (size_t i = 0; i < images.size(); ++i) {
         Texture& texture = keep(images[i], false, upload(surfaces[i].get().get()));

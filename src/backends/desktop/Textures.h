@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <future>
 #include <map>
 #include <optional>
@@ -44,9 +45,9 @@ public:
     const Texture& bitmap(const BitmapDataPtr& bitmap, bool silhouette);
     /// Forgets the images made at run time that nothing else refers to any more, and as many others as it must to make
     /// room for the new images of `list`, before it decodes those side by side, so that a frame that shows several
-    /// waits only for the largest. `watched` is false for a drawing hidden behind the curtain, where waiting costs
-    /// nothing.
-    void beginDrawing(const DrawList& list, bool watched);
+    /// waits only for the largest; `meanwhile` runs while they decode, if any do. `watched` is false for a drawing
+    /// hidden behind the curtain, where waiting costs nothing.
+    void beginDrawing(const DrawList& list, bool watched, const std::function<void()>& meanwhile = {});
     void endDrawing();
     /// Makes the texture of the picture being decoded ahead, once it is ready, and starts decoding the first of
     /// `pictures` that never had a texture, while those decoded ahead and not yet drawn leave room. Meant to be called
