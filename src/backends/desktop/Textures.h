@@ -50,8 +50,8 @@ public:
     void beginDrawing(const DrawList& list, bool watched, const std::function<void()>& meanwhile = {});
     void endDrawing();
     /// Makes the texture of the picture being decoded ahead, once it is ready, and starts decoding the first of
-    /// `pictures` that never had a texture, while those decoded ahead and not yet drawn leave room. Meant to be called
-    /// on every frame, drawn or not. Throws when a picture cannot be decoded.
+    /// `pictures` that never had a texture, while those decoded ahead and not yet drawn leave room and retired ones
+    /// can make room for it. Meant to be called on every frame, drawn or not. Throws when a picture cannot be decoded.
     void prepare(const std::vector<BitmapDataPtr>& pictures);
     bool isDecodingAhead() const { return ahead_.has_value(); }
 
@@ -93,7 +93,7 @@ private:
     const int64_t mostPixels_;
     sdl::Unique<SDL_Texture> blank_;
     std::map<Key, Texture> bitmaps_;
-    /// How many images have shown each file: those that came back in several scenes are kept longest once retired.
+    /// How many images have shown each file: those that came back in several scenes are forgotten last.
     std::map<Key, int> owners_;
     /// The images that had a texture. One that lost it again is not decoded ahead, which could otherwise push out
     /// another and take its place without end.
