@@ -116,9 +116,36 @@ TEST_F(TexturesTest, PicturesDecodedAheadAreTheLastToGiveWay) {
     EXPECT_THROW(draw({large[2]}), std::runtime_error);
 }
 
-/// Textures with room for two full pictures, or for one beside another being decoded.
+TEST_F(TexturesTest, APictureLooksTheSameWhetherDecodedAheadInAFrameOrWhenDrawn) {
+    // The texture's own pixels, as the screen shows them copied unblended.
+    const auto shown = [&](const Textures::Texture& texture) {
+        SDL_SetTextureBlendMode(texture.handle.get(), SDL_BLENDMODE_NONE);
+        SDL_RenderClear(renderer.get());
+        SDL_RenderCopy(renderer.get(), texture.handle.get(), nullptr, nullptr);
+        SDL_RenderFlush(renderer.get());
+        const auto* pixels = static_cast<const uint32_t*>(screen->pixels);
+        return std::vector<uint32_t>(pixels, pixels + screen->w * screen->h);
+    };
+    Textures whenDrawn{*renderer};
+    const auto drawn = shown(whenDrawn.bitmap(fromFile(), false));
+    EXPECT_GT(std::ranges::count_if(drawn, [](uint32_t pixel) { return (pixel & 0xFFFFFF) != 0; }), 1000);
+
+    Textures inAFrame{*renderer};
+    const auto image = fromFile();
+    inAFrame.beginDrawing({{{}, {0, 0, 10, 10}, BitmapPaint{image, true}}}, true);
+    EXPECT_EQ(shown(inAFrame.bitmap(image, false)), drawn);
+
+    Textures ahead{*renderer};
+    const auto hidden = fromFile();
+    do ahead.prepare({hidden});
+    while (ahead.isDecodingAhead());
+    std::filesystem::remove(picture);
+    EXPECT_EQ(shown(ahead.bitmap(hidden, false)), drawn);
+}
+
+/// Textures with room for one full picture beside another being decoded, which holds both its picture and its texture.
 struct CrampedTexturesTest : TexturesTest {
-    Textures cramped{*renderer, 5'100'000};
+    Textures cramped{*renderer, 5'500'000};
     const std::vector<BitmapDataPtr> large = fullPictures();
 
     /// A new image of the file, as the next scene would make, unless `image` is given.

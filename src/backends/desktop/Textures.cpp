@@ -17,23 +17,37 @@ namespace {
 constexpr int64_t kMostPixelsAhead = 2'000'000;
 constexpr int kLeastMappedBytes = 256 * 1024;
 
-/// Read from the file's header, without decoding it; none when it cannot be read, and its decoding will say why.
-int64_t pixelsOf(const BitmapData& bitmap) {
-    if (!bitmap.pixels.empty()) return static_cast<int64_t>(bitmap.pixels.size());
+/// A file's size and whether it has transparency, read from its header without decoding it; a size of none when it
+/// cannot be read, and its decoding will say why.
+WebPBitstreamFeatures shapeOf(const std::filesystem::path& file) {
     // Enough for the header of each kind of WebP file.
     std::array<char, 64> header{};
-    std::ifstream file(bitmap.file, std::ios::binary);
-    file.read(header.data(), header.size());
-    int width = 0, height = 0;
+    std::ifstream in(file, std::ios::binary);
+    in.read(header.data(), header.size());
+    WebPBitstreamFeatures shape{};
     const auto* bytes = reinterpret_cast<const uint8_t*>(header.data());
-    if (WebPGetInfo(bytes, static_cast<size_t>(file.gcount()), &width, &height) == 0) return 0;
-    return int64_t{width} * height;
+    if (WebPGetFeatures(bytes, static_cast<size_t>(in.gcount()), &shape) != VP8_STATUS_OK) return {};
+    return shape;
 }
 
-/// While a file is decoded, the decoder's own planes of transparency take up to half as much again as the picture.
+SDL_PixelFormatEnum formatOf(const WebPBitstreamFeatures& shape) {
+    return shape.has_alpha != 0 ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_BGR888;
+}
+
+/// How many pixels its texture takes.
+int64_t pixelsOf(const BitmapData& bitmap) {
+    if (!bitmap.pixels.empty()) return static_cast<int64_t>(bitmap.pixels.size());
+    const auto shape = shapeOf(bitmap.file);
+    return int64_t{shape.width} * shape.height;
+}
+
+/// A file's texture is made while it decodes, so both are held until it is uploaded, and with them, while it decodes,
+/// the decoder's own planes of transparency, two bytes a pixel.
 int64_t pixelsWhileDecoding(const BitmapData& bitmap) {
-    const int64_t pixels = pixelsOf(bitmap);
-    return bitmap.pixels.empty() ? pixels * 3 / 2 : pixels;
+    if (!bitmap.pixels.empty()) return pixelsOf(bitmap);
+    const auto shape = shapeOf(bitmap.file);
+    const int64_t pixels = int64_t{shape.width} * shape.height;
+    return pixels * 2 + (shape.has_alpha != 0 ? pixels / 2 : 0);
 }
 
 /// Decodes straight into four bytes a pixel with red first, the order in which software GL keeps its textures and
@@ -46,7 +60,7 @@ sdl::Unique<SDL_Surface> decodeFile(const std::filesystem::path& file) {
     if (WebPInitDecoderConfig(&config) == 0 || WebPGetFeatures(data, bytes.size(), &config.input) != VP8_STATUS_OK) {
         throw std::runtime_error("cannot load " + file.string());
     }
-    const auto format = config.input.has_alpha != 0 ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_BGR888;
+    const auto format = formatOf(config.input);
     auto surface = sdl::own(SDL_CreateRGBSurfaceWithFormat(0, config.input.width, config.input.height, 32, format),
                             "cannot make an image");
     config.options.use_threads = 1;
@@ -98,10 +112,26 @@ void Textures::letGo() {
     malloc_trim(0);
 }
 
-Textures::Texture Textures::upload(SDL_Surface* surface) const {
+Textures::Texture Textures::upload(SDL_Surface* surface, sdl::Unique<SDL_Texture> made) const {
     if (surface == nullptr) return {};
-    return {sdl::own(SDL_CreateTextureFromSurface(&renderer_, surface), "cannot make a texture"), surface->w,
-            surface->h, surface->format->Amask == 0};
+    int width = 0, height = 0;
+    Uint32 format = 0;
+    if (made && SDL_QueryTexture(made.get(), &format, nullptr, &width, &height) == 0 && width == surface->w &&
+        height == surface->h && format == surface->format->format) {
+        if (SDL_UpdateTexture(made.get(), nullptr, surface->pixels, surface->pitch) != 0)
+            sdl::fail("cannot fill a texture");
+    } else {
+        made = sdl::own(SDL_CreateTextureFromSurface(&renderer_, surface), "cannot make a texture");
+    }
+    return {std::move(made), surface->w, surface->h, surface->format->Amask == 0};
+}
+
+sdl::Unique<SDL_Texture> Textures::unfilled(const BitmapData& bitmap) const {
+    if (!bitmap.pixels.empty()) return nullptr;
+    const auto shape = shapeOf(bitmap.file);
+    if (shape.width <= 0 || shape.height <= 0) return nullptr;
+    return sdl::own(SDL_CreateTexture(&renderer_, formatOf(shape), SDL_TEXTUREACCESS_STATIC, shape.width, shape.height),
+                    "cannot make a texture");
 }
 
 Textures::Key Textures::keyOf(const BitmapData& bitmap, bool silhouette) {
@@ -196,12 +226,20 @@ void Textures::beginDrawing(const DrawList& list, bool watched, const std::funct
     // They are all held at once as they come, so room is made for them all first.
     makeRoom(incoming, true);
     std::vector<Decoding> surfaces;
+    std::vector<sdl::Unique<SDL_Texture>> made;
     surfaces.reserve(images.size());
-    for (const auto& bitmap : images) surfaces.push_back(decodeOnThread(bitmap));
+    made.reserve(images.size());
+    for (const auto& bitmap : images) {
+        made.push_back(isDecodingAhead(*bitmap) ? std::move(ahead_->texture) : nullptr);
+        surfaces.push_back(decodeOnThread(bitmap));
+    }
     if (meanwhile && !images.empty()) meanwhile();
-    // Textures can only be made on this thread.
+    // Textures can only be made on this thread, and new memory costs as much to make as a picture to decode.
     for (size_t i = 0; i < images.size(); ++i) {
-        Texture& texture = keep(images[i], false, upload(surfaces[i].get().get()));
+        if (!made[i]) made[i] = unfilled(*images[i]);
+    }
+    for (size_t i = 0; i < images.size(); ++i) {
+        Texture& texture = keep(images[i], false, upload(surfaces[i].get().get(), std::move(made[i])));
         texture.waitedFor = watched;
         texture.lastDrawing = drawing_;
     }
@@ -216,7 +254,7 @@ void Textures::prepare(const std::vector<BitmapDataPtr>& pictures) {
     if (ahead_) {
         if (ahead_->surface.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
         auto ready = *std::exchange(ahead_, std::nullopt);
-        keep(ready.bitmap, false, upload(ready.surface.get().get())).ahead = true;
+        keep(ready.bitmap, false, upload(ready.surface.get().get(), std::move(ready.texture))).ahead = true;
     }
     if (!isRoomAhead()) return;
     const auto next = std::ranges::find_if(pictures, [&](const auto& picture) {
@@ -226,7 +264,7 @@ void Textures::prepare(const std::vector<BitmapDataPtr>& pictures) {
     const int64_t pixels = pixelsWhileDecoding(**next);
     // Only retired images make room for it: an unseen one in use could be the next decoded ahead in its turn.
     makeRoom(pixels, false);
-    if (excess(pixels) <= 0) ahead_ = Ahead{*next, decodeOnThread(*next), pixels};
+    if (excess(pixels) <= 0) ahead_ = Ahead{*next, decodeOnThread(*next), pixels, unfilled(**next)};
 }
 
 bool Textures::isRoomAhead() const {

@@ -15,12 +15,13 @@ namespace kuorimo {
 /// Decodes images when they are first drawn, and forgets the least missed when they take too much room.
 /// An image from a file keeps its texture after its last BitmapData goes, for the next scene that shows the same file.
 /// The pictures that a scene holds but does not show yet are decoded ahead, one at a time, so that the frame that
-/// first shows one need not wait for it. All the images' textures, with those being decoded, keep within one number
-/// of pixels, so that a long game holds no more than a short one.
+/// first shows one need not wait for it. A picture's texture is made while it decodes, since new memory costs as much
+/// to make as a picture to decode. All the images' textures, with those being decoded, keep within one number of
+/// pixels, so that a long game holds no more than a short one.
 class Textures {
 public:
-    /// Room for the heaviest chapter change beside the eyelids of the blink, with the pop-ups and frames that every
-    /// chapter shows again kept from the scenes before.
+    /// Room for a chapter change beside the eyelids of the blink, with the pop-ups and frames that every chapter shows
+    /// again kept from the scenes before. The heaviest change takes more, and pushes out all that it does not show.
     static constexpr int64_t kMostPixels = 14'000'000;
 
     struct Texture {
@@ -63,6 +64,8 @@ private:
         BitmapDataPtr bitmap;
         Decoding surface;
         int64_t pixels = 0;
+        /// Made while the picture decodes.
+        sdl::Unique<SDL_Texture> texture;
     };
     using Entry = std::map<Key, Texture>::iterator;
 
@@ -71,7 +74,10 @@ private:
     Texture* find(const BitmapDataPtr& bitmap, bool silhouette);
     Texture& keep(const BitmapDataPtr& bitmap, bool silhouette, Texture texture);
     void adopt(const Key& key, Texture& texture, const BitmapDataPtr& bitmap);
-    Texture upload(SDL_Surface* surface) const;
+    /// Fills `made` when it has the surface's size and format, or makes a texture.
+    Texture upload(SDL_Surface* surface, sdl::Unique<SDL_Texture> made = nullptr) const;
+    /// An empty texture for a file's picture, to be filled once it is decoded; none for an image made at run time.
+    sdl::Unique<SDL_Texture> unfilled(const BitmapData& bitmap) const;
     /// Hands back the memory of the textures forgotten since the last time. The renderer holds on to the last
     /// textures it drew with, even once they are destroyed, until it draws with others: it draws nothing with a blank
     /// one.
