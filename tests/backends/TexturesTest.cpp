@@ -124,7 +124,7 @@ TEST_F(TexturesTest, APictureLooksTheSameWhetherDecodedAheadInAFrameOrWhenDrawn)
         SDL_RenderCopy(renderer.get(), texture.handle.get(), nullptr, nullptr);
         SDL_RenderFlush(renderer.get());
         const auto* pixels = static_cast<const uint32_t*>(screen->pixels);
-        return std::vector<uint32_t>(pixels, pixels + screen->w * screen->h);
+        return std::vector<uint32_t>(pixels, pixels + static_cast<ptrdiff_t>(screen->w) * screen->h);
     };
     Textures whenDrawn{*renderer};
     const auto drawn = shown(whenDrawn.bitmap(fromFile(), false));
