@@ -175,6 +175,20 @@ TEST_F(CrampedTexturesTest, ARetiredPictureThatAWatchedDrawingWaitedForIsKeptLon
     EXPECT_THROW(draw(large[1]->file), std::runtime_error);
 }
 
+TEST_F(CrampedTexturesTest, PicturesBehindTheCurtainThatDoNotFitTogetherAreAllDrawn) {
+    DrawList list;
+    for (const auto& picture : large) list.push_back({{}, {0, 0, 10, 10}, BitmapPaint{picture, true}});
+    int meanwhile = 0;
+    cramped.beginDrawing(list, false, [&] { ++meanwhile; });
+    removeFiles();
+    for (const auto& picture : large) {
+        const auto& texture = cramped.bitmap(picture, false);
+        EXPECT_EQ(std::pair(texture.width, texture.height), std::pair(960, 1905));
+    }
+    cramped.endDrawing();
+    EXPECT_EQ(meanwhile, 1);
+}
+
 TEST_F(CrampedTexturesTest, APictureInUseDoesNotGiveWayToOneDecodedAhead) {
     draw(large[0]->file, true, large[0]);
     cramped.prepare({large[1]});

@@ -8,7 +8,10 @@
 #include <fstream>
 #include <future>
 #include <iterator>
+#include <numeric>
 #include <utility>
+
+#include "backends/desktop/WebpHeader.h"
 
 namespace kuorimo {
 namespace {
@@ -17,37 +20,22 @@ namespace {
 constexpr int64_t kMostPixelsAhead = 2'000'000;
 constexpr int kLeastMappedBytes = 256 * 1024;
 
-/// A file's size and whether it has transparency, read from its header without decoding it; a size of none when it
-/// cannot be read, and its decoding will say why.
-WebPBitstreamFeatures shapeOf(const std::filesystem::path& file) {
-    // Enough for the header of each kind of WebP file.
-    std::array<char, 64> header{};
-    std::ifstream in(file, std::ios::binary);
-    in.read(header.data(), header.size());
-    WebPBitstreamFeatures shape{};
-    const auto* bytes = reinterpret_cast<const uint8_t*>(header.data());
-    if (WebPGetFeatures(bytes, static_cast<size_t>(in.gcount()), &shape) != VP8_STATUS_OK) return {};
-    return shape;
-}
-
-SDL_PixelFormatEnum formatOf(const WebPBitstreamFeatures& shape) {
-    return shape.has_alpha != 0 ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_BGR888;
+SDL_PixelFormatEnum formatOf(bool alpha) {
+    return alpha ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_BGR888;
 }
 
 /// How many pixels its texture takes.
 int64_t pixelsOf(const BitmapData& bitmap) {
     if (!bitmap.pixels.empty()) return static_cast<int64_t>(bitmap.pixels.size());
-    const auto shape = shapeOf(bitmap.file);
-    return int64_t{shape.width} * shape.height;
+    return readWebpHeader(bitmap.file).pixels();
 }
 
 /// A file's texture is made while it decodes, so both are held until it is uploaded, and with them, while it decodes,
-/// the decoder's own planes of transparency, two bytes a pixel.
+/// the decoder's own memory.
 int64_t pixelsWhileDecoding(const BitmapData& bitmap) {
     if (!bitmap.pixels.empty()) return pixelsOf(bitmap);
-    const auto shape = shapeOf(bitmap.file);
-    const int64_t pixels = int64_t{shape.width} * shape.height;
-    return pixels * 2 + (shape.has_alpha != 0 ? pixels / 2 : 0);
+    const auto header = readWebpHeader(bitmap.file);
+    return header.pixels() * 2 + header.decoderPixels();
 }
 
 /// Decodes straight into four bytes a pixel with red first, the order in which software GL keeps its textures and
@@ -60,7 +48,7 @@ sdl::Unique<SDL_Surface> decodeFile(const std::filesystem::path& file) {
     if (WebPInitDecoderConfig(&config) == 0 || WebPGetFeatures(data, bytes.size(), &config.input) != VP8_STATUS_OK) {
         throw std::runtime_error("cannot load " + file.string());
     }
-    const auto format = formatOf(config.input);
+    const auto format = formatOf(config.input.has_alpha != 0);
     auto surface = sdl::own(SDL_CreateRGBSurfaceWithFormat(0, config.input.width, config.input.height, 32, format),
                             "cannot make an image");
     config.options.use_threads = 1;
@@ -128,10 +116,11 @@ Textures::Texture Textures::upload(SDL_Surface* surface, sdl::Unique<SDL_Texture
 
 sdl::Unique<SDL_Texture> Textures::unfilled(const BitmapData& bitmap) const {
     if (!bitmap.pixels.empty()) return nullptr;
-    const auto shape = shapeOf(bitmap.file);
-    if (shape.width <= 0 || shape.height <= 0) return nullptr;
-    return sdl::own(SDL_CreateTexture(&renderer_, formatOf(shape), SDL_TEXTUREACCESS_STATIC, shape.width, shape.height),
-                    "cannot make a texture");
+    const auto header = readWebpHeader(bitmap.file);
+    if (header.pixels() <= 0) return nullptr;
+    return sdl::own(
+        SDL_CreateTexture(&renderer_, formatOf(header.alpha), SDL_TEXTUREACCESS_STATIC, header.width, header.height),
+        "cannot make a texture");
 }
 
 Textures::Key Textures::keyOf(const BitmapData& bitmap, bool silhouette) {
@@ -217,14 +206,27 @@ void Textures::beginDrawing(const DrawList& list, bool watched, const std::funct
         return std::get<const BitmapData*>(entry.first) != nullptr && entry.second.image.use_count() == 1;
     });
     std::erase_if(textured_, [](const auto& image) { return image.expired(); });
-    const auto images = fresh(list);
-    int64_t incoming = 0;
-    for (const auto& bitmap : images) {
-        // The one being decoded ahead has its room already.
-        if (!isDecodingAhead(*bitmap)) incoming += pixelsWhileDecoding(*bitmap);
+    auto images = fresh(list);
+    // The one being decoded ahead has its room already, and is taken first.
+    std::stable_partition(images.begin(), images.end(), [&](const auto& bitmap) { return isDecodingAhead(*bitmap); });
+    std::vector<int64_t> room;
+    room.reserve(images.size());
+    for (const auto& bitmap : images) room.push_back(isDecodingAhead(*bitmap) ? 0 : pixelsWhileDecoding(*bitmap));
+    // Room is made for them all first, pushing out all that this drawing does not show if it must.
+    makeRoom(std::accumulate(room.begin(), room.end(), int64_t{0}), true);
+    // They are decoded side by side, so that the drawing waits only for the largest of them. Behind the curtain, where
+    // waiting costs nothing, those that do not fit beside the others follow once those are uploaded, and take no more
+    // than their textures.
+    for (size_t first = 0, end = 0; first < images.size(); first = end) {
+        int64_t pixels = room[first];
+        for (end = first + 1; end < images.size() && (watched || excess(pixels + room[end]) <= 0); ++end) {
+            pixels += room[end];
+        }
+        decodeSideBySide(std::span(images).subspan(first, end - first), first == 0 ? meanwhile : nullptr);
     }
-    // They are all held at once as they come, so room is made for them all first.
-    makeRoom(incoming, true);
+}
+
+void Textures::decodeSideBySide(std::span<const BitmapDataPtr> images, const std::function<void()>& meanwhile) {
     std::vector<Decoding> surfaces;
     std::vector<sdl::Unique<SDL_Texture>> made;
     surfaces.reserve(images.size());
@@ -233,14 +235,14 @@ void Textures::beginDrawing(const DrawList& list, bool watched, const std::funct
         made.push_back(isDecodingAhead(*bitmap) ? std::move(ahead_->texture) : nullptr);
         surfaces.push_back(decodeOnThread(bitmap));
     }
-    if (meanwhile && !images.empty()) meanwhile();
+    if (meanwhile) meanwhile();
     // Textures can only be made on this thread, and new memory costs as much to make as a picture to decode.
     for (size_t i = 0; i < images.size(); ++i) {
         if (!made[i]) made[i] = unfilled(*images[i]);
     }
     for (size_t i = 0; i < images.size(); ++i) {
         Texture& texture = keep(images[i], false, upload(surfaces[i].get().get(), std::move(made[i])));
-        texture.waitedFor = watched;
+        texture.waitedFor = watched_;
         texture.lastDrawing = drawing_;
     }
 }

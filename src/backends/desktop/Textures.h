@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <tuple>
 
 #include "backends/desktop/Sdl.h"
@@ -22,7 +23,7 @@ class Textures {
 public:
     /// Room for a chapter change beside the eyelids of the blink, with the pop-ups and frames that every chapter shows
     /// again kept from the scenes before. The heaviest change takes more, and pushes out all that it does not show.
-    static constexpr int64_t kMostPixels = 14'000'000;
+    static constexpr int64_t kMostPixels = 15'000'000;
 
     struct Texture {
         sdl::Unique<SDL_Texture> handle;
@@ -46,8 +47,8 @@ public:
     const Texture& bitmap(const BitmapDataPtr& bitmap, bool silhouette);
     /// Forgets the images made at run time that nothing else refers to any more, and as many others as it must to make
     /// room for the new images of `list`, before it decodes those side by side, so that a frame that shows several
-    /// waits only for the largest; `meanwhile` runs while they decode, if any do. `watched` is false for a drawing
-    /// hidden behind the curtain, where waiting costs nothing.
+    /// waits only for the largest, or behind the curtain as many at once as the room allows; `meanwhile` runs while
+    /// they decode, if any do. `watched` is false for a drawing hidden behind the curtain, where waiting costs nothing.
     void beginDrawing(const DrawList& list, bool watched, const std::function<void()>& meanwhile = {});
     void endDrawing();
     /// Makes the texture of the picture being decoded ahead, once it is ready, and starts decoding the first of
@@ -85,6 +86,8 @@ private:
     /// The images of `list` that have no texture yet, each file once.
     std::vector<BitmapDataPtr> fresh(const DrawList& list);
     bool isDecodingAhead(const BitmapData& bitmap) const;
+    /// Decodes the images at once and uploads them; `meanwhile` runs while they decode.
+    void decodeSideBySide(std::span<const BitmapDataPtr> images, const std::function<void()>& meanwhile);
     /// Takes over the picture being decoded ahead when it is this one.
     Decoding decodeOnThread(const BitmapDataPtr& bitmap);
     bool isRoomAhead() const;
