@@ -4,6 +4,8 @@
 
 #include "chapters/ChapterTable.h"
 #include "core/Str.h"
+#include "runtime/Clip.h"
+#include "runtime/TextField.h"
 #include "runtime/Utf8.h"
 #include "support/Game.h"
 
@@ -25,6 +27,23 @@ struct ContentTest : testing::TestWithParam<int> {
         for (const auto& line : Str::split(text, '\n')) EXPECT_LE(lengthOf(line), longest) << line;
         for (const char32_t c : decodeUtf8(text))
             EXPECT_TRUE(c == U'\n' || context.runtime.fonts.hasGlyph(FontFace::Mincho, c)) << text;
+    }
+
+    /// Japanese breaks anywhere, so a hint can end on a line of a character or two; it should keep a few.
+    void checkHintEnding(const std::string& hint) {
+        constexpr size_t kShortestLastLine = 4;
+        const auto characters = decodeUtf8(hint);
+        if (characters.size() < kShortestLastLine) return;
+        const auto shortened =
+            encodeUtf8(std::u32string_view(characters).substr(0, characters.size() - (kShortestLastLine - 1)));
+        for (const char* symbol : {"HintPop", "FailedPop"}) {
+            Clip pop(context.runtime, symbol);
+            auto& field = pop.child<TextField>("animeObj.hintDialog.hint_txt");
+            field.setText(hint);
+            const size_t lines = field.lineCount();
+            field.setText(shortened);
+            EXPECT_EQ(field.lineCount(), lines) << symbol << ": " << hint;
+        }
     }
 
     static void checkSound(const std::string& name) {
@@ -61,6 +80,7 @@ struct ContentTest : testing::TestWithParam<int> {
         EXPECT_FALSE(data.headerQuestionText.empty());
         checkText(data.headerQuestionText, 16);
         checkText(data.hintText, 48);
+        checkHintEnding(data.hintText);
         checkText(data.answerItem.name + "\n" + data.answerItem.descript, 13);
         EXPECT_EQ(!data.hintText.empty(), isTap);
         EXPECT_EQ(!data.answerItem.name.empty(), isTap);
