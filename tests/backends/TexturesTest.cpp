@@ -155,6 +155,18 @@ struct CrampedTexturesTest : TexturesTest {
         cramped.bitmap(image, false);
         cramped.endDrawing();
     }
+    /// New images of the files in one watched drawing, as a heavy scene would show them.
+    void drawTogether(const std::vector<BitmapDataPtr>& pictures) {
+        DrawList list;
+        std::vector<BitmapDataPtr> images;
+        for (const auto& picture : pictures) {
+            images.push_back(fromFile(picture->file));
+            list.push_back({{}, {0, 0, 10, 10}, BitmapPaint{images.back(), true}});
+        }
+        cramped.beginDrawing(list, true);
+        for (const auto& image : images) cramped.bitmap(image, false);
+        cramped.endDrawing();
+    }
 };
 
 TEST_F(CrampedTexturesTest, ThePictureLongestUnseenMakesRoomForTheNext) {
@@ -209,6 +221,30 @@ TEST_F(CrampedTexturesTest, APictureThatLostItsTextureIsNotDecodedAheadAgain) {
     EXPECT_FALSE(cramped.isDecodingAhead());
     removeFiles();
     EXPECT_THROW(draw(large[0]->file, true, large[0]), std::runtime_error);
+}
+
+TEST_F(CrampedTexturesTest, AFileThatScenesWaitedForComesBackInPlaceOfOnesThatMatterLess) {
+    // Two scenes waited for the first; a heavier drawing of the others pushed it out, and has gone.
+    draw(large[0]->file);
+    draw(large[0]->file);
+    drawTogether({large[1], large[2]});
+    cramped.prepare({});
+    EXPECT_TRUE(cramped.isDecodingAhead());
+    while (cramped.isDecodingAhead()) cramped.prepare({});
+    removeFiles();
+    EXPECT_NO_THROW(draw(large[0]->file));
+}
+
+TEST_F(CrampedTexturesTest, AMissedFileDoesNotPushOutOnesThatMatterAsMuch) {
+    draw(large[0]->file);
+    draw(large[0]->file);
+    // The others too are shown by two scenes, and later.
+    drawTogether({large[1], large[2]});
+    drawTogether({large[1], large[2]});
+    cramped.prepare({});
+    EXPECT_FALSE(cramped.isDecodingAhead());
+    removeFiles();
+    EXPECT_THROW(draw(large[0]->file), std::runtime_error);
 }
 
 }  // namespace

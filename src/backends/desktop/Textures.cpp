@@ -146,6 +146,7 @@ Textures::Texture& Textures::keep(const BitmapDataPtr& bitmap, bool silhouette, 
 void Textures::adopt(const Key& key, Texture& texture, const BitmapDataPtr& bitmap) {
     texture.image = bitmap;
     textured_.insert(bitmap);
+    missed_.erase(key);
     // An image made at run time cannot come back, so it is not counted.
     if (std::get<const BitmapData*>(key) == nullptr) ++owners_[key];
 }
@@ -256,17 +257,43 @@ void Textures::prepare(const std::vector<BitmapDataPtr>& pictures) {
     if (ahead_) {
         if (ahead_->surface.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
         auto ready = *std::exchange(ahead_, std::nullopt);
-        keep(ready.bitmap, false, upload(ready.surface.get().get(), std::move(ready.texture))).ahead = true;
+        auto texture = upload(ready.surface.get().get(), std::move(ready.texture));
+        if (ready.missedSince) {
+            // It comes back as it was, retired, until a scene shows it again.
+            texture.lastDrawing = *ready.missedSince;
+            texture.waitedFor = true;
+            texture.image = ready.bitmap;
+            bitmaps_.try_emplace(keyOf(*ready.bitmap, false), std::move(texture));
+        } else {
+            keep(ready.bitmap, false, std::move(texture)).ahead = true;
+        }
     }
     if (!isRoomAhead()) return;
     const auto next = std::ranges::find_if(pictures, [&](const auto& picture) {
         return picture->pixels.empty() && !textured_.contains(picture) && find(picture, false) == nullptr;
     });
-    if (next == pictures.end()) return;
+    if (next == pictures.end()) return bringBack();
     const int64_t pixels = pixelsWhileDecoding(**next);
     // Only retired images make room for it: an unseen one in use could be the next decoded ahead in its turn.
     makeRoom(pixels, false);
     if (excess(pixels) <= 0) ahead_ = Ahead{*next, decodeOnThread(*next), pixels, unfilled(**next)};
+}
+
+void Textures::bringBack() {
+    const auto rank = [&](const auto& entry) { return rankOf(entry.first, entry.second); };
+    const auto best = std::ranges::max_element(missed_, {}, rank);
+    if (best == missed_.end()) return;
+    const Rank below = rank(*best);
+    const int64_t pixels = pixelsWhileDecoding(*best->second.image);
+    int64_t givable = 0;
+    for (const auto& entry : candidates(false, below)) givable += entry->second.pixels();
+    if (givable < excess(pixels)) return;
+    forget(false, excess(pixels), below);
+    letGo();
+    const BitmapDataPtr image = best->second.image;
+    const uint64_t since = best->second.lastDrawing;
+    missed_.erase(best);
+    ahead_ = Ahead{image, decodeOnThread(image), pixels, unfilled(*image), since};
 }
 
 bool Textures::isRoomAhead() const {
@@ -288,26 +315,48 @@ int64_t Textures::excess(int64_t incoming) const {
     return pixels - mostPixels_;
 }
 
-void Textures::forget(bool inUseToo, int64_t pixels) {
-    if (pixels <= 0) return;
+Textures::Rank Textures::rankOf(const Key& key, const Texture& texture) const {
+    // A picture in use that was decoded ahead is about to be shown, and goes last; then those that a watched drawing
+    // waited for, and those that the most scenes have shown. Of the others, the longest unseen go first.
+    const auto owners = owners_.find(key);
+    return {texture.ahead && texture.image.use_count() > 1, texture.waitedFor,
+            owners == owners_.end() ? 0 : owners->second, texture.lastDrawing};
+}
+
+std::vector<Textures::Entry> Textures::candidates(bool inUseToo, const std::optional<Rank>& below) {
     std::vector<Entry> candidates;
     for (auto entry = bitmaps_.begin(); entry != bitmaps_.end(); ++entry) {
         const bool isRetired = entry->second.image.use_count() == 1;
-        if ((isRetired || inUseToo) && entry->second.lastDrawing != drawing_) candidates.push_back(entry);
+        if ((isRetired || inUseToo) && entry->second.lastDrawing != drawing_ &&
+            (!below || rankOf(entry->first, entry->second) < *below)) {
+            candidates.push_back(entry);
+        }
     }
-    // A picture in use that was decoded ahead is about to be shown, and goes last; then those that a watched drawing
-    // waited for, and those that the most scenes have shown. Of the others, the longest unseen go first.
-    std::ranges::sort(candidates, {}, [&](const Entry& entry) {
-        const Texture& texture = entry->second;
-        const auto owners = owners_.find(entry->first);
-        return std::tuple{texture.ahead && texture.image.use_count() > 1, texture.waitedFor,
-                          owners == owners_.end() ? 0 : owners->second, texture.lastDrawing};
-    });
-    for (auto candidate = candidates.begin(); candidate != candidates.end() && pixels > 0; ++candidate) {
-        pixels -= (*candidate)->second.pixels();
-        bitmaps_.erase(*candidate);
+    std::ranges::sort(candidates, {}, [&](const Entry& entry) { return rankOf(entry->first, entry->second); });
+    return candidates;
+}
+
+void Textures::forget(bool inUseToo, int64_t pixels, const std::optional<Rank>& below) {
+    if (pixels <= 0) return;
+    const auto givers = candidates(inUseToo, below);
+    for (auto giver = givers.begin(); giver != givers.end() && pixels > 0; ++giver) {
+        pixels -= (*giver)->second.pixels();
+        miss(**giver);
+        bitmaps_.erase(*giver);
         ++forgotten_;
     }
+}
+
+void Textures::miss(const std::pair<const Key, Texture>& entry) {
+    const auto& [key, texture] = entry;
+    const auto owners = owners_.find(key);
+    const bool isSilhouette = std::get<bool>(key);
+    if (isSilhouette || !texture.waitedFor || owners == owners_.end() || owners->second < 2) return;
+    // A copy of the image, since the scenes' own may be gone by the time it comes back.
+    Texture& missed = missed_[key];
+    missed.lastDrawing = texture.lastDrawing;
+    missed.waitedFor = true;
+    missed.image = std::make_shared<const BitmapData>(*texture.image);
 }
 
 }  // namespace kuorimo

@@ -16,9 +16,10 @@ namespace kuorimo {
 /// Decodes images when they are first drawn, and forgets the least missed when they take too much room.
 /// An image from a file keeps its texture after its last BitmapData goes, for the next scene that shows the same file.
 /// The pictures that a scene holds but does not show yet are decoded ahead, one at a time, so that the frame that
-/// first shows one need not wait for it. A picture's texture is made while it decodes, since new memory costs as much
-/// to make as a picture to decode. All the images' textures, with those being decoded, keep within one number of
-/// pixels, so that a long game holds no more than a short one.
+/// first shows one need not wait for it. So is a file that several scenes showed and a watched drawing waited for, once
+/// it was pushed out, in place of textures that matter less. A picture's texture is made while it decodes, since new
+/// memory costs as much to make as a picture to decode. All the images' textures, with those being decoded, keep
+/// within one number of pixels, so that a long game holds no more than a short one.
 class Textures {
 public:
     /// Room for a chapter change beside the eyelids of the blink, with the pop-ups and frames that every chapter shows
@@ -53,7 +54,8 @@ public:
     void endDrawing();
     /// Makes the texture of the picture being decoded ahead, once it is ready, and starts decoding the first of
     /// `pictures` that never had a texture, while those decoded ahead and not yet drawn leave room and retired ones
-    /// can make room for it. Meant to be called on every frame, drawn or not. Throws when a picture cannot be decoded.
+    /// can make room for it. When none is left, a missed file comes back instead. Meant to be called on every frame,
+    /// drawn or not. Throws when a picture cannot be decoded.
     void prepare(const std::vector<BitmapDataPtr>& pictures);
     bool isDecodingAhead() const { return ahead_.has_value(); }
 
@@ -67,8 +69,12 @@ private:
         int64_t pixels = 0;
         /// Made while the picture decodes.
         sdl::Unique<SDL_Texture> texture;
+        /// For a missed file coming back: when its texture was last drawn.
+        std::optional<uint64_t> missedSince = std::nullopt;
     };
     using Entry = std::map<Key, Texture>::iterator;
+    /// Which textures give way first: the lowest.
+    using Rank = std::tuple<bool, bool, int, uint64_t>;
 
     static Key keyOf(const BitmapData& bitmap, bool silhouette);
     /// The texture of `bitmap`, if there is one, which from now on belongs to `bitmap`.
@@ -91,12 +97,20 @@ private:
     /// Takes over the picture being decoded ahead when it is this one.
     Decoding decodeOnThread(const BitmapDataPtr& bitmap);
     bool isRoomAhead() const;
+    /// Decodes ahead the most valued missed file, when the retired textures that matter less can make room for it.
+    void bringBack();
+    Rank rankOf(const Key& key, const Texture& texture) const;
     /// Forgets textures that this drawing does not show, retired ones only unless `inUseToo`, until `pixels` more fit.
     void makeRoom(int64_t pixels, bool inUseToo);
     /// How many pixels more than there is room for the textures would take with `incoming` more.
     int64_t excess(int64_t incoming) const;
-    /// Forgets textures as `makeRoom` does, the least missed first, until they took `pixels` more.
-    void forget(bool inUseToo, int64_t pixels);
+    /// Forgets textures as `makeRoom` does, the least missed first, until they took `pixels` more; none that rank
+    /// as high as `below`, when it is given.
+    void forget(bool inUseToo, int64_t pixels, const std::optional<Rank>& below = {});
+    /// The textures that `forget` may take, the first to go first.
+    std::vector<Entry> candidates(bool inUseToo, const std::optional<Rank>& below);
+    /// Keeps a forgotten texture's place among the missed files, if it is one.
+    void miss(const std::pair<const Key, Texture>& entry);
 
     SDL_Renderer& renderer_;
     const int64_t mostPixels_;
@@ -107,6 +121,9 @@ private:
     /// The images that had a texture. One that lost it again is not decoded ahead, which could otherwise push out
     /// another and take its place without end.
     std::set<std::weak_ptr<const BitmapData>, std::owner_less<>> textured_;
+    /// Files that a watched drawing waited for and that several scenes showed, forgotten to make room: the pop-ups
+    /// and frames that the next chapters show again. Each keeps its texture's place in the order without the texture.
+    std::map<Key, Texture> missed_;
     std::optional<Ahead> ahead_;
     uint64_t drawing_ = 1;
     bool watched_ = true;
