@@ -287,8 +287,9 @@ void Textures::bringBack() {
     const int64_t pixels = pixelsWhileDecoding(*best->second.image);
     int64_t givable = 0;
     for (const auto& entry : candidates(false, below)) givable += entry->second.pixels();
-    if (givable < excess(pixels)) return;
-    forget(false, excess(pixels), below);
+    const int64_t needed = excess(pixels);
+    if (givable < needed) return;
+    forget(false, needed, below);
     letGo();
     const BitmapDataPtr image = best->second.image;
     const uint64_t since = best->second.lastDrawing;
