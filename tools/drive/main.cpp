@@ -36,7 +36,9 @@ int main(int argc, char** argv) try {
     std::string symbol;
     CLI::App app(
         "Kuorimo without a window. Reads one command a line and answers each with a line of JSON:\n"
-        "frames N, press X Y, move X Y, release X Y, tap X Y, find NAME, state, shot FILE, suspend, resume.",
+        "frames N, press X Y, move X Y, release X Y, tap X Y, find NAME, state, shot FILE, suspend, resume.\n"
+        "Points are in stage units, 640 by 1120; a shot shows the whole screen, so on a taller phone the stage lies\n"
+        "in its middle.",
         "kuorimo-drive");
     addOptions(app, options);
     app.add_option("--seed", options.seed, "Makes the run repeatable");
