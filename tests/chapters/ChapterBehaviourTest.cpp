@@ -100,11 +100,14 @@ TEST(Chapter22_2, ASkipLeavesTheCameraAtRest) {
 TEST(Chapter22_4, TheShutterTakesTheMarkersPlaceAndHoldsTheCard) {
     Game game(Main::Chapter{22, 4});
     game->readToQuestion();
+    EXPECT_FALSE(isSeen(game.art("cameraFlash.count")));
     game->answer(1);
     EXPECT_THAT(game.driver().state().effects, Contains("shutter"));
     EXPECT_FALSE(game.context().root.findChild("touchAnime")->visible || game->sees("ItemFindPop"));
     game->wait(14);
-    EXPECT_TRUE(game->sees("ItemFindPop") && !game.art("cameraFlash").visible);
+    // The flash is over before the card opens, and the viewfinder counts the shot it took.
+    EXPECT_TRUE(game->sees("ItemFindPop") && !game.art("cameraFlash").isPlaying());
+    EXPECT_TRUE(isSeen(game.art("cameraFlash")) && isSeen(game.art("cameraFlash.count")));
 }
 
 }  // namespace
