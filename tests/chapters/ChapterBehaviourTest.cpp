@@ -106,7 +106,8 @@ TEST(Chapter22_4, TheShutterTakesTheMarkersPlaceAndHoldsTheCard) {
     EXPECT_FALSE(game.context().root.findChild("touchAnime")->visible || game->sees("ItemFindPop"));
     game->wait(14);
     // The flash is over before the card opens, and the viewfinder counts the shot it took.
-    EXPECT_TRUE(game->sees("ItemFindPop") && !game.art("cameraFlash").isPlaying());
+    EXPECT_TRUE(game->sees("ItemFindPop") && !game.art("cameraFlash").isPlaying() &&
+                !game.art("cameraFlash.white").visible);
     EXPECT_TRUE(isSeen(game.art("cameraFlash")) && isSeen(game.art("cameraFlash.count")));
 }
 
