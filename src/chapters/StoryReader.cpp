@@ -9,7 +9,9 @@ constexpr int kLineLength = 18, kPageLines = 9;
 // In idle frames. Taps are ignored for a moment at an end, so that hurrying the text does not skip what follows.
 constexpr int kRowPause = 8, kPagePause = 20, kPageTapGuard = 12, kLabelTapGuard = 10, kNoWait = 999;
 
-std::vector<int> paginate(const SentenceStream& rows) {
+}  // namespace
+
+std::vector<int> StoryReader::pagesOf(const SentenceStream& rows) {
     std::vector<int> pages;
     int page = 1, used = 0;
     for (const auto& row : rows) {
@@ -25,11 +27,9 @@ std::vector<int> paginate(const SentenceStream& rows) {
     return pages;
 }
 
-}  // namespace
-
 void StoryReader::open(const SentenceStream& rows, bool centred) {
     rows_ = &rows;
-    pages_ = paginate(rows);
+    pages_ = pagesOf(rows);
     next_ = 0;
     centred ? startOnFourthLine() : window_.textWriter.clearText();
     if (hasNext()) read();

@@ -23,6 +23,8 @@ public:
     Pace step();
 
     void runCommands(const Sentence& row);
+    /// The page on which each row is read, counted from 1: a long row takes more than one line of a page.
+    static std::vector<int> pagesOf(const SentenceStream& rows);
     /// The last row read that had any text.
     const std::string& lastSentence() const { return lastSentence_; }
 

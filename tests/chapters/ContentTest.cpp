@@ -3,6 +3,7 @@
 #include <set>
 
 #include "chapters/ChapterTable.h"
+#include "chapters/StoryReader.h"
 #include "core/Str.h"
 #include "runtime/Clip.h"
 #include "runtime/TextField.h"
@@ -62,6 +63,25 @@ struct ContentTest : testing::TestWithParam<int> {
         EXPECT_TRUE(parts[0] != "Jump" || data.getLabelData(parts.back()) != nullptr) << command;
     }
 
+    /// A window faded out to show the picture must come back on the same page: the page's lines would otherwise be
+    /// gone a moment after they are typed, before the player could read them and tap on.
+    static void checkHiddenWindowReturns(const SentenceStream& rows) {
+        const auto pages = StoryReader::pagesOf(rows);
+        const auto carries = [](const Sentence& row, const std::string& command) {
+            return std::ranges::find(row.commands, command) != row.commands.end();
+        };
+        for (size_t hide = 0; hide < rows.size(); ++hide) {
+            if (!carries(rows[hide], "NoDispText")) continue;
+            const std::string* lastRead = nullptr;
+            for (size_t row = hide; row-- > 0 && pages[row] == pages[hide];)
+                if (lastRead == nullptr && !rows[row].sentence.empty()) lastRead = &rows[row].sentence;
+            if (lastRead == nullptr) continue;
+            size_t show = hide + 1;
+            while (show < rows.size() && !carries(rows[show], "DispText")) ++show;
+            EXPECT_TRUE(show < rows.size() && pages[show] == pages[hide]) << "hidden after " << *lastRead;
+        }
+    }
+
     void checkRows(const ChapterData& data) {
         for (const auto& [label, rows] : data.labels) {
             EXPECT_THAT(label, testing::MatchesRegex("Story|Question|SelectWindow|Answer[123]?"));
@@ -71,6 +91,7 @@ struct ContentTest : testing::TestWithParam<int> {
                 if (row.stopSound != "bgm") checkSound(row.stopSound);
                 for (const auto& command : row.commands) checkCommand(command, data);
             }
+            checkHiddenWindowReturns(rows);
         }
     }
 
