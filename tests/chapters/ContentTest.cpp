@@ -73,8 +73,8 @@ struct ContentTest : testing::TestWithParam<int> {
         for (size_t hide = 0; hide < rows.size(); ++hide) {
             if (!carries(rows[hide], "NoDispText")) continue;
             const std::string* lastRead = nullptr;
-            for (size_t row = hide; row-- > 0 && pages[row] == pages[hide];)
-                if (lastRead == nullptr && !rows[row].sentence.empty()) lastRead = &rows[row].sentence;
+            for (size_t row = hide; lastRead == nullptr && row-- > 0 && pages[row] == pages[hide];)
+                if (!rows[row].sentence.empty()) lastRead = &rows[row].sentence;
             if (lastRead == nullptr) continue;
             size_t show = hide + 1;
             while (show < rows.size() && !carries(rows[show], "DispText")) ++show;
