@@ -43,7 +43,7 @@ const std::vector<ChapterPlan>& chapterTable() {
         {2, 3, BGM_COMING_CLOSER, {}},
         {2, 4, BGM_COMING_CLOSER, {}},
 
-        {3, 1, BGM_STORYTELLER},
+        {3, 1, BGM_STORYTELLER, {"item1C"}, make<StageObj_3_1>},
         {3, 2, BGM_STORYTELLER, {"item1C"}, make<StageObj_3_2>},
         {3, 3, BGM_STORYTELLER, {"item1C"}, make<StageObj_3_2>},
         {3, 4, BGM_STORYTELLER, {"item1C"}, make<StageObj_3_4>},

@@ -28,6 +28,18 @@ TEST(Reading, HoldingHurriesTheTextButOnlyATapTurnsThePage) {
     EXPECT_EQ(game.driver().state().phase, "Story");
 }
 
+TEST(Chapter3_1, TheDollsEyesAreShutWhileTheStoryIsReadAndOpenAtTheQuestionSkippedOrNot) {
+    Game game(Main::Chapter{3, 1});
+    game->wait(48);
+    EXPECT_TRUE(game.art("lids").visible);
+    game->readToQuestion();
+    EXPECT_FALSE(game.art("lids").visible);
+    game.restart({{3, 1}});
+    EXPECT_TRUE(game.art("lids").visible);
+    game->tap("skipButton");
+    EXPECT_FALSE(game.art("lids").visible);
+}
+
 TEST(Chapter3_2, ThePhoneStopsAtTheTapAndTheReceiverIsLiftedAfterTheMarker) {
     Game game(Main::Chapter{3, 2});
     game->readToQuestion();

@@ -4,6 +4,18 @@
 
 namespace kuorimo {
 
+/// The doll lies with her lids shut until the click behind my back opens them, so that the question's picture
+/// differs from the one the story showed.
+class StageObj_3_1 : public StageObj {
+public:
+    using StageObj::StageObj;
+
+private:
+    void storyAction(int number) override {
+        if (number == 1) child("lids").visible = false;
+    }
+};
+
 /// The telephone rings until it is tapped, and then the receiver is lifted. Chapter 3 works the same way.
 class StageObj_3_2 : public StageObj {
 public:
