@@ -59,6 +59,17 @@ TEST(Chapter3_5, TheResultWaitsForTheFigureToDrop) {
     EXPECT_EQ(game.art("sen1").currentFrame(), 2);
 }
 
+TEST(Chapter13_3, TheWomanTurnsOnlyWhenTheTorchIsShoneOnHer) {
+    for (const auto& [phrase, turns] : {std::pair{1, false}, {2, true}, {3, false}}) {
+        Game game(Main::Chapter{13, 3});
+        game->readToQuestion();
+        EXPECT_FALSE(game.art("turned").visible);
+        game->answer(phrase);
+        game->readToVerdict();
+        EXPECT_EQ(isSeen(game.art("turned")), turns) << phrase;
+    }
+}
+
 TEST(Chapter10_5, TheAnswerComesOnlyAfterAWaitThatAPopUpProlongs) {
     Game game(Main::Chapter{10, 5});
     game->readToQuestion();

@@ -15,6 +15,17 @@ private:
     }
 };
 
+/// The woman turns into the torch's light when the player shines it on her.
+class StageObj_13_3 : public StageObj {
+public:
+    StageObj_13_3(const Context& game, const ChapterPlan& plan) : StageObj(game, plan) { hide({"turned"}); }
+
+private:
+    void storyAction(int number) override {
+        if (number == 1) playTween(fadeIn("turned"));
+    }
+};
+
 /// It begins in total darkness.
 class StageObj_13_4 : public StageObj {
 public:
