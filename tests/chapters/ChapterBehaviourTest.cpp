@@ -120,6 +120,16 @@ TEST(Chapter22_2, ASkipLeavesTheCameraAtRest) {
     EXPECT_TRUE(isSeen(camera) && camera.currentFrame() == 3 && camera.x == 320);
 }
 
+TEST(Chapter22_3, ThePhotographITakeReplacesTheOldOne) {
+    Game game(Main::Chapter{22, 3});
+    game->readToQuestion();
+    EXPECT_TRUE(isSeen(game.art("photo")));
+    EXPECT_FALSE(game.art("photoNew").visible);
+    game->answer(1);
+    game->readToVerdict();
+    EXPECT_TRUE(isSeen(game.art("photoNew")) && !isSeen(game.art("photo")));
+}
+
 TEST(Chapter22_4, TheShutterTakesTheMarkersPlaceAndHoldsTheCard) {
     Game game(Main::Chapter{22, 4});
     game->readToQuestion();

@@ -45,14 +45,15 @@ private:
     TweenHandle cameraTween_;
 };
 
-/// A photograph slides in.
+/// A photograph slides in, and the one I take from the window takes its place.
 class StageObj_22_3 : public StageObj {
 public:
-    StageObj_22_3(const Context& game, const ChapterPlan& plan) : StageObj(game, plan) { hide({"photo"}); }
+    StageObj_22_3(const Context& game, const ChapterPlan& plan) : StageObj(game, plan) { hide({"photo", "photoNew"}); }
 
 private:
     void storyAction(int number) override {
         if (number == 6) playTween(slideIn("photo", -93, 320));
+        if (number == 7) playTween(crossFade("photo", "photoNew"));
     }
 };
 
