@@ -144,6 +144,15 @@ TEST(Chapter22_4, TheShutterTakesTheMarkersPlaceAndHoldsTheCard) {
     EXPECT_TRUE(isSeen(game.art("cameraFlash")) && isSeen(game.art("cameraFlash.count")));
 }
 
+TEST(Chapter22_4, TheGirlLeavesTheWaterWhenTheLightFades) {
+    Game game(Main::Chapter{22, 4});
+    game->readToQuestion();
+    EXPECT_EQ(game.art("bg").currentFrame(), 2);
+    game->answer(1);
+    game->readToVerdict();
+    EXPECT_EQ(game.art("bg").currentFrame(), 3);
+}
+
 }  // namespace
 
 }  // namespace kuorimo::test

@@ -77,6 +77,7 @@ private:
     bool my_loop() override { return StageObj::my_loop() || child("cameraFlash").isPlaying(); }
 
     void storyAction(int number) override {
+        if (number == 8) child("bg").gotoAndStop(3);
         if (number == 7) {
             child("kuro").visible = true;
             child("kuro").alpha = 0;
