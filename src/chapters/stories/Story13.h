@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chapters/RevealingStageObj.h"
 #include "chapters/StageObj.h"
 
 namespace kuorimo {
@@ -16,14 +17,9 @@ private:
 };
 
 /// The woman turns into the torch's light when the player shines it on her.
-class StageObj_13_3 : public StageObj {
+class StageObj_13_3 : public RevealingStageObj {
 public:
-    StageObj_13_3(const Context& game, const ChapterPlan& plan) : StageObj(game, plan) { hide({"turned"}); }
-
-private:
-    void storyAction(int number) override {
-        if (number == 1) playTween(fadeIn("turned"));
-    }
+    StageObj_13_3(const Context& game, const ChapterPlan& plan) : RevealingStageObj(game, plan, "turned") {}
 };
 
 /// It begins in total darkness.

@@ -77,7 +77,6 @@ private:
     bool my_loop() override { return StageObj::my_loop() || child("cameraFlash").isPlaying(); }
 
     void storyAction(int number) override {
-        if (number == 8) child("bg").gotoAndStop(3);
         if (number == 7) {
             child("kuro").visible = true;
             child("kuro").alpha = 0;
@@ -85,6 +84,8 @@ private:
             playTween(
                 Tween::parallel({fade("kuro", 0.75), Tween::serial({Tween::wait(0.3), slideIn("camera", -220, 320)})}));
         }
+        // The flash has faded: the third frame leaves the girl out of the water.
+        if (number == 8) child("bg").gotoAndStop(3);
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chapters/RevealingStageObj.h"
 #include "chapters/StageObj.h"
 
 namespace kuorimo {
@@ -17,14 +18,9 @@ private:
 };
 
 /// The husband comes to look.
-class StageObj_23_4 : public StageObj {
+class StageObj_23_4 : public RevealingStageObj {
 public:
-    StageObj_23_4(const Context& game, const ChapterPlan& plan) : StageObj(game, plan) { hide({"husband"}); }
-
-private:
-    void storyAction(int number) override {
-        if (number == 1) playTween(fadeIn("husband"));
-    }
+    StageObj_23_4(const Context& game, const ChapterPlan& plan) : RevealingStageObj(game, plan, "husband") {}
 };
 
 /// The wall is broken open, and something inside the hole moves.
