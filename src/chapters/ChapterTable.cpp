@@ -7,6 +7,7 @@
 #include "chapters/stories/Story04.h"
 #include "chapters/stories/Story05.h"
 #include "chapters/stories/Story06.h"
+#include "chapters/stories/Story07.h"
 #include "chapters/stories/Story09.h"
 #include "chapters/stories/Story10.h"
 #include "chapters/stories/Story11.h"
@@ -66,7 +67,7 @@ const std::vector<ChapterPlan>& chapterTable() {
         {6, 5, BGM_HORROR_HOUSE, {}, make<StageObj_6_5>},
 
         {7, 1, BGM_SERIOUS},
-        {7, 2, BGM_SERIOUS},
+        {7, 2, BGM_SERIOUS, {"item1C"}, make<StageObj_7_2>},
         {7, 3, BGM_SERIOUS},
         {7, 4, BGM_SERIOUS},
 

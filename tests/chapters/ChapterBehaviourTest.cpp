@@ -40,6 +40,16 @@ TEST(Chapter3_1, TheDollsEyesAreShutWhileTheStoryIsReadAndOpenAtTheQuestionSkipp
     EXPECT_FALSE(game.art("lids").visible);
 }
 
+TEST(RevealedChildren, StayOutOfSightUntilTheStoryBringsThemIn) {
+    for (const auto& [story, chapter, revealed] : {std::tuple{7, 2, "item1C"}, {23, 4, "husband"}}) {
+        Game game(Main::Chapter{story, chapter});
+        game->wait(48);
+        EXPECT_FALSE(game.art(revealed).visible) << story << "-" << chapter;
+        game->readToQuestion();
+        EXPECT_TRUE(isSeen(game.art(revealed))) << story << "-" << chapter;
+    }
+}
+
 TEST(Chapter3_2, ThePhoneStopsAtTheTapAndTheReceiverIsLiftedAfterTheMarker) {
     Game game(Main::Chapter{3, 2});
     game->readToQuestion();
