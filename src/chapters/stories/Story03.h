@@ -52,12 +52,19 @@ private:
     }
 };
 
-/// The line changes after the right tap, and the caller drops in when the answer ends.
+/// The bundled line rises to the ceiling at the sound in the dark, it changes after the right tap, and the caller
+/// drops in when the answer ends.
 class StageObj_3_5 : public StageObj {
 public:
-    StageObj_3_5(const Context& game, const ChapterPlan& plan) : StageObj(game, plan) { hide({"merisan"}); }
+    StageObj_3_5(const Context& game, const ChapterPlan& plan) : StageObj(game, plan) {
+        hide({"merisan", "sen1", "item1C"});
+    }
 
 private:
+    void storyAction(int number) override {
+        if (number == 1) playTween(Tween::parallel({fadeIn("sen1"), fadeIn("item1C")}));
+    }
+
     void setItemNo(int number) override {
         StageObj::setItemNo(number);
         if (number == 1)
