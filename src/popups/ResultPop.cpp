@@ -97,6 +97,7 @@ void ResultPop::confirmInScene() {
 
 void ResultPop::dispDescriptionPop() {
     if (!game.pro.stageState(chapter_->stageNo).isCleared()) return game.sound.playSE(SE_NG);
+    game.sound.playSE(SE_OK);
     raise(descriptionPop_, *this).setup(chapter_->stageNo);
     descriptionPop_->startShowPop();
 }
