@@ -14,8 +14,11 @@ public:
 
     /// Throws when the table is missing.
     void addFile(const std::string& fileName);
-    /// With LF line ends and no blank lines at either end.
-    const std::string& getLoadText(const std::string& fileName) const { return texts_.at(fileName); }
+    /// With LF line ends and no blank lines at either end; empty for a table not added or already cleared.
+    std::string getLoadText(const std::string& fileName) const {
+        const auto text = texts_.find(fileName);
+        return text != texts_.end() ? text->second : "";
+    }
     void clearAllText() { texts_.clear(); }
 
 private:

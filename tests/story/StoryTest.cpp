@@ -2,6 +2,7 @@
 
 #include "story/StageState.h"
 #include "story/StoryTables.h"
+#include "story/TextManager.h"
 #include "support/Game.h"
 #include "support/Rig.h"
 
@@ -34,6 +35,16 @@ TEST(StoryTables, AMalformedRowIsNamed) {
     EXPECT_THAT([&] { StoryTables::parseStory("10\tStory\ta\t\t\t\t\t", 4, stories); }, says("no chapter 10"));
     EXPECT_THAT([&] { StoryTables::parseHints("28\t1\th\tq", stories); },
                 says("HintText.txt, row 1: there is no story 28"));
+}
+
+TEST(StoryTables, ATableIsReadUntilTheTablesAreClearedAndEmptyAfter) {
+    Rig rig;
+    TextManager texts(rig.runtime.package);
+    texts.addFile("HintText.txt");
+    EXPECT_THAT(texts.getLoadText("HintText.txt"), HasSubstr("\t"));
+    texts.clearAllText();
+    EXPECT_EQ(texts.getLoadText("HintText.txt"), "");
+    EXPECT_EQ(texts.getLoadText("Story99.txt"), "");
 }
 
 struct ProgressTest : testing::Test, Rig {
