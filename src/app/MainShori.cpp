@@ -25,6 +25,7 @@ MainShori::MainShori(const Core& core, MySqlLite& so, SoundMaster& sound, SceneC
       activatedAtMs_(core.platform.clock.epochMs()) {}
 
 void MainShori::init() {
+    holdScreenAndSound(true);
     tenjin.updatePostbackConversionValue(true);
     optIn.setupUMP();
     core.runtime.activated.connect(*this, [this] { activate(false); });
@@ -42,6 +43,7 @@ void MainShori::initAfterOptIn() {
 void MainShori::deactivate(bool byGame) {
     if (byGame) chudanSystemFlg_ = true;
     if (std::exchange(core.state.chudanFlg, true)) return;
+    holdScreenAndSound(false);
     savePlayTime();
     scenes_._chudan();
     sound_.chudanBGM(kSystem);
@@ -58,6 +60,7 @@ void MainShori::deactivate(bool byGame) {
 void MainShori::activate(bool byGame) {
     if ((chudanSystemFlg_ && !byGame) || !std::exchange(core.state.chudanFlg, false)) return;
     const bool playerWasAway = !std::exchange(chudanSystemFlg_, false);
+    holdScreenAndSound(true);
     core.runtime.setFrameRate(core.state.fps);
     activatedAtMs_ = core.platform.clock.epochMs();
     logInfo("activateCallback()");
@@ -79,6 +82,14 @@ void MainShori::activate(bool byGame) {
                !scenes_.isCurtainShown()) {
         adManager.showInterAdMC(InterAdType::Chudan);
     }
+}
+
+void MainShori::holdScreenAndSound(bool running) {
+    // On iOS a reader's screen would otherwise dim mid-chapter, and the game's sound would silence other apps'.
+    auto* device = core.platform.phone.powerAndAudio;
+    if (!core.device.isIos || device == nullptr) return;
+    device->keepAwake(running);
+    if (running) device->useAmbientAudio();
 }
 
 void MainShori::savePlayTime() {

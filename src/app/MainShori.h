@@ -32,6 +32,8 @@ public:
 
 private:
     void initAfterOptIn();
+    /// While running, an iOS device stays awake and plays the game's sound as ambient sound.
+    void holdScreenAndSound(bool running);
     void savePlayTime();
     bool wasAwayLong() const;
     void reboot();

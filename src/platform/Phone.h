@@ -87,6 +87,16 @@ public:
     virtual void logEvent(const std::string& name, const std::map<std::string, ExtensionValue>& parameters) = 0;
 };
 
+/// How the device treats a running app: whether its screen may dim, and how the app's sound meets other sound.
+class PowerAndAudio {
+public:
+    virtual ~PowerAndAudio() = default;
+    /// Off lets the screen dim and lock as usual.
+    virtual void keepAwake(bool on) = 0;
+    /// The app's sound mixes with other audio and is silenced by the silent switch.
+    virtual void useAmbientAudio() = 0;
+};
+
 /// What only a phone has; each is null where the platform lacks it.
 struct Phone {
     Extensions* extensions = nullptr;
@@ -95,6 +105,7 @@ struct Phone {
     LocalNotifications* notifications = nullptr;
     ShareSheet* shareSheet = nullptr;
     AnalyticsSdk* analytics = nullptr;
+    PowerAndAudio* powerAndAudio = nullptr;
 };
 
 }  // namespace kuorimo

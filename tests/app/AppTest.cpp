@@ -86,6 +86,27 @@ TEST(App, TheGamesOwnSuspensionIgnoresTheWindowAndTheTime) {
     EXPECT_TRUE(game->isIn("PlayScene"));
 }
 
+TEST(App, AnIphoneStaysAwakeWithAmbientSoundOnlyWhileTheGameRuns) {
+    for (const char* device : {"iphone", "android"}) {
+        Game game(Main::Chapter{5, 2}, device);
+        auto& journal = game.driver().session().phone()->journal;
+        // How often the phone was told each of the three since the last look.
+        const auto told = [&] {
+            const auto lines = std::exchange(journal, {});
+            return std::array{std::ranges::count(lines, "keep awake"), std::ranges::count(lines, "ambient audio"),
+                              std::ranges::count(lines, "may sleep")};
+        };
+        using Counts = std::array<std::ptrdiff_t, 3>;
+        const bool ios = std::string(device) == "iphone";
+        game->wait(24);
+        EXPECT_EQ(told(), (ios ? Counts{1, 1, 0} : Counts{})) << device;
+        game.driver().suspend();
+        EXPECT_EQ(told(), (ios ? Counts{0, 0, 1} : Counts{})) << device;
+        game.driver().resume();
+        EXPECT_EQ(told(), (ios ? Counts{1, 1, 0} : Counts{})) << device;
+    }
+}
+
 TEST(App, ASceneChangeCanBeTakenOverAtAnyFrame) {
     for (int frames = 0; frames < 24; frames += 3) {
         Game game;

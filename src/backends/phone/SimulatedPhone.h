@@ -10,7 +10,9 @@ class SimulatedPhone : public Handset {
 public:
     using Handset::Handset;
 
-    Phone services() { return {&extensions_, &tracking_, &push_, &notifications_, &shareSheet_, &analytics_}; }
+    Phone services() {
+        return {&extensions_, &tracking_, &push_, &notifications_, &shareSheet_, &analytics_, &powerAndAudio_};
+    }
 
 private:
     SimulatedExtensions extensions_{*this};
@@ -19,6 +21,7 @@ private:
     SimulatedNotifications notifications_{*this};
     SimulatedShareSheet shareSheet_{*this};
     SimulatedAnalytics analytics_{*this};
+    SimulatedPowerAndAudio powerAndAudio_{*this};
 };
 
 }  // namespace kuorimo

@@ -74,4 +74,16 @@ private:
     Handset& handset_;
 };
 
+/// Notes what the game asks of the screen and the sound; a desktop neither dims nor mixes.
+class SimulatedPowerAndAudio : public PowerAndAudio {
+public:
+    explicit SimulatedPowerAndAudio(Handset& handset) : handset_(handset) {}
+
+    void keepAwake(bool on) override { handset_.note(on ? "keep awake" : "may sleep"); }
+    void useAmbientAudio() override { handset_.note("ambient audio"); }
+
+private:
+    Handset& handset_;
+};
+
 }  // namespace kuorimo
