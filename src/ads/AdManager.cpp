@@ -122,6 +122,28 @@ void AdManager::closeFullScreenAds() {
     closeInterAdMC();
 }
 
+void AdManager::useInterAdMC(InterAdHook startHook, InterAdHook endHook) {
+    interAdStartHook_ = std::move(startHook);
+    interAdEndHook_ = std::move(endHook);
+}
+
+void AdManager::callInterAdStartCallback(bool isVideoAd, InterAdType type) {
+    interAdIsVideo_ = isVideoAd;
+    interAdType_ = type;
+    if (interAdStartHook_) interAdStartHook_(isVideoAd, type);
+}
+
+void AdManager::callInterAdEndCallback() {
+    if (interAdEndHook_) interAdEndHook_(interAdIsVideo_, interAdType_);
+    interAdType_.reset();
+}
+
+void AdManager::playInterstitial(const std::string& eventName, VideoAdCallback callback, InterAdType type) {
+    // Only an interstitial that can play is reported as started.
+    if (isReadyInterstitial() && !isPlayingVideoAd()) callInterAdStartCallback(true, type);
+    videos_.play(VideoAdKind::Interstitial, eventName, std::move(callback));
+}
+
 bool AdManager::showInterAdMC(InterAdType type) {
     if (!areAdsAllowed()) return false;
     if (isShownInterAdMC()) return true;
@@ -130,6 +152,7 @@ bool AdManager::showInterAdMC(InterAdType type) {
     listeners_.sound.mute();
     hideAllAds();
     interAdMC_->show(type);
+    callInterAdStartCallback(false, type);
     refreshRectan();
     return true;
 }
@@ -139,6 +162,7 @@ void AdManager::closeInterAdMC() {
     interAdMC_->removeFromParent();
     listeners_.sound.unMute();
     unHideAllAds();
+    callInterAdEndCallback();
     resetInterAdCondition();
 }
 

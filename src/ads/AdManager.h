@@ -43,6 +43,11 @@ public:
     void unHideAllAds();
     void closeAllAdsAndJisha();
 
+    /// The application's hooks for the start and the end of every interstitial.
+    void useInterAdMC(InterAdHook startHook, InterAdHook endHook);
+    void callInterAdStartCallback(bool isVideoAd, InterAdType type);
+    void callInterAdEndCallback();
+
     bool isReadyInterAdRectan() { return maxAd_.views().isReadyMRec(); }
     bool isShownInterAdMC() const { return interAdMC_->isShown(); }
     bool showInterAdMC(InterAdType type);
@@ -53,15 +58,14 @@ public:
     /// Seconds on the interstitial clock.
     int64_t getLastInterSec() const { return nowSec() - lastCMTime_; }
     int getLastInterChangeCnt() const { return sceneChangeCount_; }
+    int64_t getLastRewardVideoSec() const { return videos_.getLastRewardVideoSec(); }
     void addSceneChangeCnt() { ++sceneChangeCount_; }
     void resetInterAdCondition();
 
     bool isReadyInterstitial() { return maxAd_.isReady(VideoAdKind::Interstitial); }
     bool isReadyRewardedAd() { return maxAd_.isReady(VideoAdKind::Rewarded); }
     bool isPlayingVideoAd() const { return maxAd_.isPlayingVideoAd(); }
-    void playInterstitial(const std::string& eventName, VideoAdCallback callback) {
-        videos_.play(VideoAdKind::Interstitial, eventName, std::move(callback));
-    }
+    void playInterstitial(const std::string& eventName, VideoAdCallback callback, InterAdType type);
     void playRewardedAd(const std::string& eventName, VideoAdCallback callback) {
         videos_.play(VideoAdKind::Rewarded, eventName, std::move(callback));
     }
@@ -90,6 +94,9 @@ private:
     ApiHelper sinsaApi_;
     VideoAds videos_;
     std::shared_ptr<InterAdMC> interAdMC_;
+    InterAdHook interAdStartHook_, interAdEndHook_;
+    bool interAdIsVideo_ = false;
+    std::optional<InterAdType> interAdType_;
     std::shared_ptr<HouseAd> zengamen_, wall_;
     std::shared_ptr<NetworkErrorPop> networkErrorPop_;
     bool footerWanted_ = false;

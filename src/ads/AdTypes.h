@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace kuorimo {
@@ -13,6 +14,8 @@ enum class VideoAdKind { Interstitial, Rewarded };
 
 /// What brought an interstitial up: idle time, a return to the game, or a scene change.
 enum class InterAdType { Houchi, Chudan, SceneChange };
+/// Told when an interstitial starts and ends: whether it is a video, and its trigger (none once forgotten).
+using InterAdHook = std::function<void(bool isVideo, std::optional<InterAdType> type)>;
 
 inline const char* nameOf(VideoAdResult result) {
     constexpr const char* kNames[] = {"finished", "canceled", "failed", "timeout"};

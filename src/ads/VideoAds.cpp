@@ -37,6 +37,7 @@ void VideoAds::onFinished(VideoAdKind kind, VideoAdResult result) {
     const bool viewed = result == VideoAdResult::Finished || (!rewarded && result == VideoAdResult::Canceled);
     const char* counter = rewarded ? "System.RVCount" : "System.ISCount";
     if (viewed) setForDB(counter, getFromDB(counter).toInt() + 1);
+    if (rewarded && result == VideoAdResult::Finished) lastRewardedVideoAdTime_ = core.platform.clock.epochMs();
     logInfo("-------------------- VIDEO AD END --------------------");
     core.app.activate();
     if (viewed) analytics_.sendEvent((rewarded ? "RV-" : "IS-") + eventName_);

@@ -13,6 +13,8 @@ public:
 
     /// Calls back exactly once. A rewarded video that is not loaded yet is waited for behind a pop-up.
     void play(VideoAdKind kind, const std::string& eventName, VideoAdCallback callback);
+    /// Whole seconds since the last rewarded video was watched to the end, or since the start.
+    int64_t getLastRewardVideoSec() const { return (core.platform.clock.epochMs() - lastRewardedVideoAdTime_) / 1000; }
 
 private:
     void playLoaded(VideoAdKind kind);
@@ -26,6 +28,7 @@ private:
     std::string eventName_;
     VideoAdCallback callback_;
     std::shared_ptr<Clip> loadingPop_;
+    int64_t lastRewardedVideoAdTime_ = core.platform.clock.epochMs();
 };
 
 }  // namespace kuorimo

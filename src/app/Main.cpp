@@ -69,6 +69,8 @@ Main::Main(Runtime& runtime, const Platform& platform, std::optional<Chapter> st
         if (left == SceneId::Title) mainShori_.optIn.call();
     });
     mainShori_.init();
+    mainShori_.adManager.useInterAdMC(interAdHook("interAdStartCallback() @ ", "インステ開始。 区分: "),
+                                      interAdHook("interAdEndCallback() @ ", "インステ終了。 区分: "));
     mainShori_.adManager.setHouchiOn(true);
     writeFirstRunDefaults();
     myDB_._install();
@@ -88,6 +90,12 @@ MySqlLite& Main::openMainSave() {
     if (so.get("install").toInt() == 0) so.data["System.EventUserKubun"] = 1;
     so.flush();
     return so;
+}
+
+InterAdHook Main::interAdHook(const char* where, const char* what) {
+    return [where, what](bool isVideo, std::optional<InterAdType> type) {
+        Log::logInfo("Main", std::string(where) + (isVideo ? "動画" : "静止") + what + (type ? nameOf(*type) : ""));
+    };
 }
 
 void Main::writeFirstRunDefaults() {

@@ -25,6 +25,8 @@ public:
 private:
     MySqlLite& openMainSave();
     void writeFirstRunDefaults();
+    /// The interstitial hooks only write a line each.
+    static InterAdHook interAdHook(const char* where, const char* what);
 
     // In the order of start-up. The context only refers to what follows it.
     Device device_;

@@ -46,14 +46,24 @@ void SceneController::toScene(SceneId target, FrameRateGate::Demand demand) {
 
 bool SceneController::interAdCheck() {
     auto& state = game_.state;
-    if (!previous_ || std::exchange(state.flags.INSTANT_IGNORE_INTER_AD_FLG, false)) return false;
     const auto seconds = game_.ads.getLastInterSec();
+    logInterAdCheck(seconds);
+    if (!previous_ || std::exchange(state.flags.INSTANT_IGNORE_INTER_AD_FLG, false)) return false;
     const bool due =
         isInterAdDue(*previous_, target_, game_.savedata.chapterClearCount(), seconds, state.gamePlayCount);
-    Log::logInfo("Main", fmt::format("interAdCheckCallback() @ changes: {}, seconds: {}, plays: {}, due: {}",
-                                     game_.ads.getLastInterChangeCnt(), seconds, state.gamePlayCount, due));
     if (due) state.gamePlayCount = 0;
     return due;
+}
+
+void SceneController::logInterAdCheck(int64_t seconds) const {
+    const auto& ads = game_.ads;
+    for (const auto& line : {std::string("********** interAdCheckCallback() **********"),
+                             fmt::format("previous scene: {}", previous_ ? nameOf(*previous_) : "none"),
+                             fmt::format("next scene: {}", nameOf(target_)),
+                             fmt::format("scene changes: {}", ads.getLastInterChangeCnt()),
+                             fmt::format("seconds since the last interstitial: {}", seconds),
+                             fmt::format("seconds since the last rewarded video: {}", ads.getLastRewardVideoSec())})
+        Log::logInfo("Main", line);
 }
 
 void SceneController::step() {
@@ -95,15 +105,19 @@ bool SceneController::holdForInterstitial() {
 bool SceneController::startInterstitial() {
     auto& ads = game_.ads;
     if (!ads.isReadyInterstitial()) return ads.isReadyInterAdRectan() && ads.showInterAdMC(InterAdType::SceneChange);
-    ads.playInterstitial("SceneChange", guard([this](VideoAdResult result) { interstitialFinishedCallback(result); }));
+    ads.playInterstitial("SceneChange", guard([this](VideoAdResult result) { interstitialFinishedCallback(result); }),
+                         InterAdType::SceneChange);
     return true;
 }
 
 void SceneController::interstitialFinishedCallback(VideoAdResult result) {
     if (result == VideoAdResult::Finished || result == VideoAdResult::Canceled) {
+        game_.ads.callInterAdEndCallback();
         game_.ads.resetInterAdCondition();
     } else if (game_.ads.isReadyInterAdRectan()) {
         game_.ads.showInterAdMC(InterAdType::SceneChange);
+    } else {
+        game_.ads.callInterAdEndCallback();
     }
 }
 

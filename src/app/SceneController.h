@@ -29,6 +29,7 @@ public:
 
 private:
     bool interAdCheck();
+    void logInterAdCheck(int64_t seconds) const;
     void step();
     void swapScenes();
     bool holdForInterstitial();

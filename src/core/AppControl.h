@@ -4,6 +4,11 @@ namespace kuorimo {
 
 enum class SceneId { Title, StageSelect, Play, DescriptList };
 
+inline const char* nameOf(SceneId scene) {
+    constexpr const char* kNames[] = {"TitleScene", "StageSelectScene", "PlayScene", "DescriptListScene"};
+    return kNames[static_cast<int>(scene)];
+}
+
 /// The few things that lower layers ask of the application as a whole.
 class AppControl {
 public:

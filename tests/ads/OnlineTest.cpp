@@ -99,6 +99,7 @@ TEST_P(Online, ASeasonedPlayerLeavingAChapterGetsAVideoOrElseTheRectangle) {
             game.context().savedata.setChapterState(story, chapter, CHAPTER_STAT_CLEARED);
     }
     game.context().savedata.refresh();
+    testing::internal::CaptureStderr();
     for (const bool videoFails : {false, true}) {
         phone().outcomes.videoLoadFails = videoFails;
         enterChapter();
@@ -110,6 +111,10 @@ TEST_P(Online, ASeasonedPlayerLeavingAChapterGetsAVideoOrElseTheRectangle) {
         game->tap(videoFails ? "closeButton" : "closeVideo");
         game->awaitScene("StageSelectScene");
     }
+    const auto log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, testing::ContainsRegex("動画インステ開始。 区分: SceneChange\n(.*\n)*.*動画インステ終了。 区分: "
+                                            "SceneChange\n(.*\n)*.*静止インステ開始。 区分: SceneChange\n(.*\n)*.*"
+                                            "静止インステ終了。 区分: SceneChange\n"));
     awaitRequest("prefix=IS-SceneChange");
     EXPECT_EQ(game.context().so.get("System.ISCount").toInt(), 1);
 }
