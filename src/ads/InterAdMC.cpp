@@ -22,7 +22,7 @@ void InterAdMC::setHouchi(bool on) {
     idleWatch_.cancelAll();
     if (!on) return;
     core_.root.clicked.connect(idleWatch_, [this] { resetHouchiTime(); });
-    core_.root.moved.connect(idleWatch_, [this] { resetHouchiTime(); });
+    runtime().pointer.stirred.connect(idleWatch_, [this] { resetHouchiTime(); });
     runtime().enterFrame.connect(idleWatch_, [this] { countIdleFrame(); });
 }
 

@@ -23,7 +23,8 @@ void Pointer::press(Point point) {
 }
 
 void Pointer::move(Point point) {
-    if (!screen_.mask->contains(point)) leave();
+    if (!screen_.mask->contains(point)) return leave();
+    stirred.emit();
     if (down_) bubble(track(point), &DisplayObject::moved, point);
 }
 

@@ -13,6 +13,8 @@ public:
 
     /// The pressed pointer left the screen, or was taken from the game.
     Signal<> left;
+    /// Any move over the screen, pressed or not: a mouse also moves without a button down.
+    Signal<> stirred;
 
     void press(Point point);
     void move(Point point);

@@ -83,6 +83,9 @@ TEST_P(Online, AMinuteWithoutInputBringsTheRectangleInPlaceOfTheBanner) {
     optIn();
     game->tap("chapterTextMC");
     game->wait(58 * kSecond);
+    // A mouse passing over the game, no button down, is input too.
+    game.driver().move({320, 500});
+    game->wait(58 * kSecond);
     EXPECT_FALSE(shows(kRectangle));
     game->wait(3 * kSecond);
     EXPECT_TRUE(shows(kRectangle));
