@@ -52,9 +52,15 @@ void VideoAds::waitForRewarded() {
         endWait();
         answer(result);
     };
-    loadingPop_->child("cancelButton").released.connect(*loadingPop_, [giveUp] { giveUp(VideoAdResult::Canceled); });
+    // A cancel is taken at the next frame, where it wins over a video that has just become ready.
+    auto canceled = std::make_shared<bool>(false);
+    loadingPop_->child("cancelButton").released.connect(*loadingPop_, [canceled] { *canceled = true; });
     core.runtime.timers.after(*loadingPop_, kLongestWaitMs, [giveUp] { giveUp(VideoAdResult::Timeout); });
-    core.runtime.enterFrame.connect(*loadingPop_, [this] {
+    core.runtime.enterFrame.connect(*loadingPop_, [this, canceled, giveUp] {
+        if (*canceled) {
+            logInfo("onCheckLoadedVideo() @ ユーザーによってキャンセルされた。");
+            return giveUp(VideoAdResult::Canceled);
+        }
         if (!maxAd_.isReady(VideoAdKind::Rewarded)) return;
         endWait();
         playLoaded(VideoAdKind::Rewarded);
