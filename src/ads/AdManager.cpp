@@ -166,6 +166,12 @@ void AdManager::closeInterAdMC() {
     resetInterAdCondition();
 }
 
+void AdManager::setHouchiOn(bool on) {
+    const bool watching = on && areAdsAllowed();
+    logInfo(watching ? "放置時チェックを ON にしました。" : "放置時チェックを OFF にしました。");
+    interAdMC_->setHouchi(watching);
+}
+
 void AdManager::keepTopInterAdMC() {
     if (isShownInterAdMC()) core.root.bringToFront(*interAdMC_);
 }

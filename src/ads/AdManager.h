@@ -53,7 +53,7 @@ public:
     bool showInterAdMC(InterAdType type);
     void closeInterAdMC();
     void keepTopInterAdMC();
-    void setHouchiOn(bool on) { interAdMC_->setHouchi(on && areAdsAllowed()); }
+    void setHouchiOn(bool on);
 
     /// Seconds on the interstitial clock.
     int64_t getLastInterSec() const { return nowSec() - lastCMTime_; }

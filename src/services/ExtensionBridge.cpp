@@ -1,5 +1,6 @@
 #include "services/ExtensionBridge.h"
 
+#include "core/Log.h"
 #include "core/Str.h"
 
 namespace kuorimo {
@@ -7,7 +8,13 @@ namespace kuorimo {
 std::string ExtensionBridge::extensionVersion() const {
     const auto* extensions = core.platform.phone.extensions;
     const auto descriptor = extensions != nullptr ? extensions->descriptor(id_) : std::nullopt;
-    return Str::between(descriptor.value_or(""), "<versionNumber>", "</versionNumber>").value_or("ERROR");
+    const auto version =
+        descriptor ? Str::between(*descriptor, "<versionNumber>", "</versionNumber>") : std::optional<std::string>();
+    if (!version) {
+        Log::logError(name_, std::string("getExtensionVersion() @ Error: ") +
+                                 (descriptor ? "the descriptor names no version" : "the extension is not installed"));
+    }
+    return version.value_or("ERROR");
 }
 
 std::unique_ptr<ExtensionContext> ExtensionBridge::openExtension() const {

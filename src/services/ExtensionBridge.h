@@ -11,8 +11,9 @@ public:
     std::string extensionVersion() const;
 
 protected:
-    ExtensionBridge(const Core& core, std::string extensionId, std::string functionPrefix)
-        : core(core), id_(std::move(extensionId)), prefix_(std::move(functionPrefix)) {}
+    /// `name` heads the bridge's log lines.
+    ExtensionBridge(const Core& core, std::string name, std::string extensionId, std::string functionPrefix)
+        : core(core), name_(std::move(name)), id_(std::move(extensionId)), prefix_(std::move(functionPrefix)) {}
 
     bool isPhone() const { return core.device.isIos || core.device.isAndroid; }
     /// Null when the extension is not installed.
@@ -24,7 +25,7 @@ protected:
     std::unique_ptr<ExtensionContext> context;
 
 private:
-    std::string id_, prefix_;
+    std::string name_, id_, prefix_;
 };
 
 }  // namespace kuorimo

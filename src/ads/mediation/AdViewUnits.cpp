@@ -1,14 +1,20 @@
 #include "ads/mediation/AdViewUnits.h"
 
+#include "core/Log.h"
+
 namespace kuorimo {
 
 void AdViewUnits::start(const std::string& bannerId, const std::string& mrecId) {
     bannerId_ = bannerId;
     mrecId_ = mrecId;
-    if (!bannerId.empty()) bridge_.call("CreateBanner", {bannerId, "bottom_center"});
-    hideBanner();
-    send("CreateMRec", mrecId_);
-    if (!wantedMRec_) hideMRec();
+    if (!bannerId.empty()) {
+        bridge_.call("CreateBanner", {bannerId, "bottom_center"});
+        hideBanner();
+    }
+    if (!mrecId.empty()) {
+        bridge_.call("CreateMRec", {mrecId});
+        if (!wantedMRec_) hideMRec();
+    }
 }
 
 void AdViewUnits::onLoadResult(const std::string& adUnitId, bool loaded) {
@@ -23,16 +29,17 @@ void AdViewUnits::showMRec(const Rect& placeholder) {
     const Point centre = toPixels(placeholder.center());
     bridge_.call("UpdateMRecPosition", {mrecId_, placeholder.width / core_.state.metrics.displayWidth,
                                         static_cast<int>(centre.x), static_cast<int>(centre.y)});
-    send("ShowMRec", mrecId_);
+    bridge_.call("ShowMRec", {mrecId_});
 }
 
 void AdViewUnits::hideMRec() {
     wantedMRec_.reset();
-    send("HideMRec", mrecId_);
+    send("hideMRec", "HideMRec", mrecId_);
 }
 
-void AdViewUnits::send(const char* function, const std::string& adUnitId) {
-    if (!adUnitId.empty()) bridge_.call(function, {adUnitId});
+void AdViewUnits::send(const char* caller, const char* function, const std::string& adUnitId) {
+    if (adUnitId.empty()) return Log::logWarning("AppLovinMax", std::string(caller) + "() @ 利用不可");
+    bridge_.call(function, {adUnitId});
 }
 
 /// Every step is cut to whole numbers, as the extension's integer arguments are.

@@ -14,15 +14,16 @@ public:
     void start(const std::string& bannerId, const std::string& mrecId);
     void onLoadResult(const std::string& adUnitId, bool loaded);
 
-    void showBanner() { send("ShowBanner", bannerId_); }
-    void hideBanner() { send("HideBanner", bannerId_); }
+    void showBanner() { send("showBanner", "ShowBanner", bannerId_); }
+    void hideBanner() { send("hideBanner", "HideBanner", bannerId_); }
     bool isReadyMRec() const { return mrecLoaded_; }
     /// Over a placeholder's box in stage units. Asked too early, it appears there once it has loaded.
     void showMRec(const Rect& placeholder);
     void hideMRec();
 
 private:
-    void send(const char* function, const std::string& adUnitId);
+    /// Warns, under the caller's name, when the unit is not there yet.
+    void send(const char* caller, const char* function, const std::string& adUnitId);
     Point toPixels(Point stage) const;
 
     const Core& core_;

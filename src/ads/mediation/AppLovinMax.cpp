@@ -65,13 +65,18 @@ void AppLovinMax::setup(std::optional<std::string> idfa, bool canRequestAds) {
 }
 
 const char* AppLovinMax::reasonNotToStart() const {
-    if (sdkStarted_) return "初期化中または初期化済み";
     if (!idfa_) return "IDFA を取得できていない。";
     if (!ids_) return "サーバーから AdUnitId を取得できていない。";
     return canRequestAds_ ? nullptr : "広告リクエストが許可されていない。";
 }
 
 void AppLovinMax::initSDK() try {
+    if (sdkStarted_) {
+        logInfo(
+            fmt::format("initSDK() @ スキップ: 初期化中または初期化済み (isInitializedSDK: {}, isInitializingSDK: {})",
+                        sdkInitialized_, !sdkInitialized_));
+        return;
+    }
     if (const char* reason = reasonNotToStart()) {
         logInfo(std::string("initSDK() @ スキップ: ") + reason);
         return;
@@ -117,6 +122,7 @@ void AppLovinMax::play(VideoAdKind kind, VideoAdCallback callback) {
 void AppLovinMax::onEvent(const MaxEvent& event) {
     if (event.type == "didInitializeSdk" && ids_) {
         logInfo("didInitializeSdk() @ SDK 初期化完了");
+        sdkInitialized_ = true;
         interstitial_.start(ids_->interstitial);
         rewarded_.start(ids_->rewarded);
         if (adsAllowed_()) views_.start(ids_->banner, ids_->mrec);
@@ -133,8 +139,10 @@ void AppLovinMax::onEvent(const MaxEvent& event) {
 }
 
 void AppLovinMax::onVideoEvent(VideoUnit& video, const MaxEvent& event) {
-    const auto line = [&](const char* what) {
-        return fmt::format("{}() @ {}{}(AdNetwork: {})", event.type, video.label(), what, event.adNetworkName);
+    // Clicks and failures to show are told without the kind.
+    const auto line = [&](const char* what, bool withKind = true) {
+        return fmt::format("{}() @ {}{}(AdNetwork: {})", event.type, withKind ? video.label() : "", what,
+                           event.adNetworkName);
     };
     const bool isRewarded = video.kind == VideoAdKind::Rewarded;
     if (event.type == "didLoad") {
@@ -146,10 +154,10 @@ void AppLovinMax::onVideoEvent(VideoUnit& video, const MaxEvent& event) {
     } else if (event.type == "didDisplay") {
         logInfo(line("動画が表示された。"));
     } else if (event.type == "didClick") {
-        logInfo(line("広告がクリックされた。"));
+        logInfo(line("広告がクリックされた。", false));
         giveReward_ = isRewarded;
     } else if (event.type == "didFailToDisplay") {
-        logError(line("動画の表示に失敗した。"));
+        logError(line("動画の表示に失敗した。", false));
         checkForceGiveReward();
         report(giveReward_ ? VideoAdResult::Finished : VideoAdResult::Failed);
     } else if (event.type == "didHide") {

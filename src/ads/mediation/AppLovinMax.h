@@ -49,7 +49,7 @@ private:
     AdViewUnits views_;
     std::optional<UnitIds> ids_;
     std::optional<std::string> idfa_;
-    bool canRequestAds_ = false, sdkStarted_ = false;
+    bool canRequestAds_ = false, sdkStarted_ = false, sdkInitialized_ = false;
 
     VideoUnit* playing_ = nullptr;
     VideoAdCallback onResult_;

@@ -10,7 +10,7 @@ class Max : public ExtensionBridge {
 public:
     static constexpr const char* EXTENSION_ID = "jp.zelkora.Max";
 
-    explicit Max(const Core& core) : ExtensionBridge(core, EXTENSION_ID, std::string(EXTENSION_ID) + ".") {}
+    explicit Max(const Core& core) : ExtensionBridge(core, "Max", EXTENSION_ID, std::string(EXTENSION_ID) + ".") {}
 
     Signal<const MaxEvent&> event;
 

@@ -46,8 +46,11 @@ void VideoUnit::onLoadResult(bool loaded) {
 
 void VideoUnit::retryLoad() {
     const int delayMs = 1000 << std::min(++retryAttempt_, 4);
-    logInfo(fmt::format("retryLoad{}() @ {}の読み込み再試行. (試行回数:{}, 遅延:{}ミリ秒)", function(""), label(),
-                        retryAttempt_, delayMs));
+    const bool rewarded = kind == VideoAdKind::Rewarded;
+    logInfo(
+        fmt::format("{}の読み込み再試行. (試行回数:{}, 遅延:{}ミリ秒)",
+                    rewarded ? "retryLoadRewardedAd() @ リワード" : "retryLoadInterstitial() @ インタースティシャル",
+                    retryAttempt_, delayMs));
     retryTimer_ = core_.runtime.timers.after(*this, delayMs, [this] {
         loadHeld_ = core_.state.chudanFlg;
         if (!loadHeld_) load();

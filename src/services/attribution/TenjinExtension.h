@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Log.h"
 #include "services/ExtensionBridge.h"
 
 namespace kuorimo {
@@ -9,7 +10,9 @@ class TenjinExtension : public ExtensionBridge {
 public:
     static constexpr const char* EXTENSION_ID = "jp.zelkora.Tenjin";
 
-    explicit TenjinExtension(const Core& core) : ExtensionBridge(core, EXTENSION_ID, "ZKRTenjin") {}
+    explicit TenjinExtension(const Core& core) : ExtensionBridge(core, "TenjinExtension", EXTENSION_ID, "ZKRTenjin") {
+        if (!isSupported()) Log::logInfo("TenjinExtension", "Unsupported platform. All calls will be ignored.");
+    }
 
     bool isSupported() const { return isPhone(); }
     void setup(const std::string& apiKey) {

@@ -5,7 +5,7 @@
 
 namespace kuorimo {
 
-UMP::UMP(const Core& core) : ExtensionBridge(core, EXTENSION_ID, std::string(EXTENSION_ID) + ".") {
+UMP::UMP(const Core& core) : ExtensionBridge(core, "UMP", EXTENSION_ID, std::string(EXTENSION_ID) + ".") {
     context = isPhone() ? openExtension() : std::make_unique<UMPStub>();
     if (context) context->onStatus = std::bind_front(&UMP::onStatusEventHandler, this);
 }

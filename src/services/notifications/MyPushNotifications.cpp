@@ -34,10 +34,16 @@ MyPushNotifications::MyPushNotifications(const Core& core, MySqlLite& so)
 }
 
 void MyPushNotifications::requestAuthorisation(const std::function<void()>& callback) {
-    isAuthorisationRequired() ? push_->request(guard(callback)) : callback();
+    if (!isAuthorisationRequired()) return callback();
+    push_->request(guard([this, callback] {
+        logInfo(std::string("requestAuthorisation() @ 承認情報更新。 authStatus: ") +
+                (hasAuthorisation() ? "authorised" : "denied"));
+        callback();
+    }));
 }
 
 void MyPushNotifications::registerDevice(const std::function<void()>& callback) {
+    if (push_ == nullptr) logWarning("register() @ スキップ: 初期化されていない");
     if (push_ == nullptr || std::exchange(registeringOrRegistered_, true)) {
         callback();
         return;
