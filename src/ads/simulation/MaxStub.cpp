@@ -42,6 +42,8 @@ ExtensionValue MaxStub::callVideo(const std::string& function, const std::string
     if (function == "LoadInterstitialAd") send("didLoad", bound);
     if (function == "LoadRewardedAd") {
         rewardedLoaded_ = false;
+        // A second request while one is pending goes on with the same count.
+        runtime_.enterFrame.disconnect(*this);
         runtime_.enterFrame.connect(*this, [this] { countRewardedLoad(); });
     }
     return true;
