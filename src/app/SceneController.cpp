@@ -57,12 +57,12 @@ bool SceneController::interAdCheck() {
 
 void SceneController::logInterAdCheck(int64_t seconds) const {
     const auto& ads = game_.ads;
-    for (const auto& line : {std::string("********** interAdCheckCallback() **********"),
-                             fmt::format("previous scene: {}", previous_ ? nameOf(*previous_) : "none"),
-                             fmt::format("next scene: {}", nameOf(target_)),
-                             fmt::format("scene changes: {}", ads.getLastInterChangeCnt()),
-                             fmt::format("seconds since the last interstitial: {}", seconds),
-                             fmt::format("seconds since the last rewarded video: {}", ads.getLastRewardVideoSec())})
+    for (const auto& line :
+         {std::string("********** interAdCheckCallback() **********"),
+          fmt::format("previous scene: {}", previous_ ? nameOf(*previous_) : "none"),
+          fmt::format("next scene: {}", nameOf(target_)), fmt::format("scene changes: {}", ads.getLastInterChangeCnt()),
+          fmt::format("seconds since the last interstitial: {}", seconds),
+          fmt::format("seconds since the last rewarded video: {}", ads.getLastRewardVideoSec())})
         Log::logInfo("Main", line);
 }
 
