@@ -13,6 +13,11 @@ public:
     /// Creates both views hidden; an empty id leaves one out.
     void start(const std::string& bannerId, const std::string& mrecId);
     void onLoadResult(const std::string& adUnitId, bool loaded);
+    /// How log lines name the view of that unit; null for neither.
+    const char* nameOf(const std::string& adUnitId) const {
+        if (adUnitId.empty()) return nullptr;
+        return adUnitId == bannerId_ ? "バナー" : adUnitId == mrecId_ ? "MRec " : nullptr;
+    }
 
     void showBanner() { send("showBanner", "ShowBanner", bannerId_); }
     void hideBanner() { send("hideBanner", "HideBanner", bannerId_); }

@@ -134,7 +134,11 @@ void AppLovinMax::onEvent(const MaxEvent& event) {
     } else if (interstitial_.is(event.adUnitID) || rewarded_.is(event.adUnitID)) {
         onVideoEvent(interstitial_.is(event.adUnitID) ? interstitial_ : rewarded_, event);
     } else if (event.type == "didLoad" || event.type == "didFailToLoad") {
-        views_.onLoadResult(event.adUnitID, event.type == "didLoad");
+        const bool loaded = event.type == "didLoad";
+        if (const char* view = views_.nameOf(event.adUnitID); view != nullptr && !loaded)
+            logError(
+                fmt::format("didFailToLoad() @ {}の読み込みに失敗した。(AdNetwork: {})", view, event.adNetworkName));
+        views_.onLoadResult(event.adUnitID, loaded);
     }
 }
 
