@@ -66,7 +66,7 @@ const std::vector<ChapterPlan>& chapterTable() {
         {6, 4, BGM_HORROR_HOUSE},
         {6, 5, BGM_HORROR_HOUSE, {}, make<StageObj_6_5>},
 
-        {7, 1, BGM_SERIOUS},
+        {7, 1, BGM_SERIOUS, {"item1C"}, make<StageObj_7_1>},
         {7, 2, BGM_SERIOUS, {"item1C"}, make<StageObj_7_2>},
         {7, 3, BGM_SERIOUS},
         {7, 4, BGM_SERIOUS},
