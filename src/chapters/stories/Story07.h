@@ -1,20 +1,14 @@
 #pragma once
 
 #include "chapters/RevealingStageObj.h"
-#include "chapters/StageObj.h"
 
 namespace kuorimo {
 
 /// While the story is read, the gap shows only a shadow; her eye and fingers are there when the question is put.
-class StageObj_7_1 : public StageObj {
+class StageObj_7_1 : public RevealingStageObj {
 public:
-    StageObj_7_1(const Context& game, const ChapterPlan& plan) : StageObj(game, plan) { hide({"item1C.woman"}); }
-
-private:
-    void loadLabel(const std::string& label) override {
-        StageObj::loadLabel(label);
-        if (label == "Question") playTween(fadeIn("item1C.woman"));
-    }
+    StageObj_7_1(const Context& game, const ChapterPlan& plan)
+        : RevealingStageObj(game, plan, "item1C.woman", At::Question) {}
 };
 
 /// The lost key stays out of sight until its bell rings in the night, held out from under the refrigerator.

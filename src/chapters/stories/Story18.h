@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chapters/RevealingStageObj.h"
 #include "chapters/StageObj.h"
 
 namespace kuorimo {
@@ -16,15 +17,9 @@ private:
 };
 
 /// The head appears with the question.
-class StageObj_18_3 : public StageObj {
+class StageObj_18_3 : public RevealingStageObj {
 public:
-    StageObj_18_3(const Context& game, const ChapterPlan& plan) : StageObj(game, plan) { hide({"kubi"}); }
-
-private:
-    void loadLabel(const std::string& label) override {
-        StageObj::loadLabel(label);
-        if (label == "Question") child("kubi").visible = true;
-    }
+    StageObj_18_3(const Context& game, const ChapterPlan& plan) : RevealingStageObj(game, plan, "kubi", At::Question) {}
 };
 
 /// The doll moves.
