@@ -9,7 +9,6 @@
 namespace kuorimo::test {
 namespace {
 
-using testing::Contains;
 using testing::HasSubstr;
 namespace fs = std::filesystem;
 constexpr int kMinute = 60 * Runtime::kFrameRate;
