@@ -64,10 +64,7 @@ void ApiHelper::request() {
 }
 
 void ApiHelper::onResponse(const HttpResponse& response) {
-    // A server that refuses a request has answered it, and asking again would get the same: only a failed transfer
-    // or a server in trouble is tried again. Otherwise one refused analytics event would hold up all that follow.
-    const bool refused = response.status >= 400 && response.status < 500;
-    if (!response.ok() && !refused) {
+    if (!response.ok()) {
         error("IOError: " + response.error, response.status != 0 ? response.status : -1);
         return;
     }

@@ -13,7 +13,6 @@ class ApiHelper : public BaseClass {
 public:
     explicit ApiHelper(const Core& core, std::string name = "API", bool debugLog = false);
 
-    /// Also gets the page of a server that refused the request (a status from 400 to 499).
     std::function<void(const std::string& reply)> successHandler;
     /// The status is -1 when none arrived; the count is that of the request's earlier failures.
     std::function<void(const std::string& description, int httpStatusCode, int retryCount)> errorHandler;

@@ -93,7 +93,7 @@ TEST(ApiHelper, RetriesAfterFailuresAndTimeOutsUntilAnsweredOrAborted) {
     api.successHandler = [&](const std::string& reply) { log.push_back(reply); };
     api.errorHandler = [&](const std::string& what, int status, int count) {
         log.push_back(what + " " + std::to_string(status) + " " + std::to_string(count));
-        if (status == 503) api.abortRequest();
+        if (status == 404) api.abortRequest();
     };
     api.setUrl("https://h/p?a=1", true, 10, 5);
     api.sendRequest();
@@ -103,14 +103,10 @@ TEST(ApiHelper, RetriesAfterFailuresAndTimeOutsUntilAnsweredOrAborted) {
     rig.pass(5'000);
     rig.http.answer("/p", "done");
     api.sendRequest();
-    rig.http.fail("/p", 503);
-    rig.pass(60'000);
-    // A refusal is an answer, and is not asked again.
-    api.sendRequest();
     rig.http.fail("/p", 404);
     rig.pass(60'000);
-    EXPECT_THAT(log, ElementsAre("IOError: failed 500 0", "Timeout. -1 1", "done", "IOError: failed 503 0", ""));
-    EXPECT_EQ(rig.http.requests.size(), 5);
+    EXPECT_THAT(log, ElementsAre("IOError: failed 500 0", "Timeout. -1 1", "done", "IOError: failed 404 0"));
+    EXPECT_EQ(rig.http.requests.size(), 4);
 }
 
 }  // namespace
