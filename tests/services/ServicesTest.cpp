@@ -92,10 +92,15 @@ TEST_F(Services, EventsGoOutInOrderAndASentOneLeavesTheSavedQueue) {
     EXPECT_EQ(saved("System.SendWaitingEvents"), "#F001B,*once,*once,RV-Hint");
     analytics.onActivate();
 
-    for (const auto& [sent, left] :
-         {std::pair{"Stage-First-001-Begin", "*once,*once,RV-Hint"}, {"once", "*once,RV-Hint"}, {"RV-Hint", ""}}) {
+    // An event that the server refuses has had its answer too; one whose server is in trouble waits to go again.
+    for (const auto& [sent, status, left] : {std::tuple{"Stage-First-001-Begin", 200, "*once,*once,RV-Hint"},
+                                             {"once", 500, "*once,*once,RV-Hint"},
+                                             {"once", 400, "*once,RV-Hint"},
+                                             {"RV-Hint", 200, ""}}) {
         frames(3);
-        ASSERT_TRUE(http.answer(std::string("prefix=") + sent, "ok")) << sent;
+        const auto piece = std::string("prefix=") + sent;
+        ASSERT_TRUE(status == 200 ? http.answer(piece, "ok") : http.fail(piece, status)) << sent;
+        if (status == 500) pass(30'000);
         EXPECT_EQ(saved("System.SendWaitingEvents"), left);
     }
 }

@@ -23,6 +23,12 @@ const char* sentListOf(const MyAnalyticsEvent& event) {
 MyAnalytics::MyAnalytics(const Core& core, MySqlLite& so)
     : SystemBaseClass("MyAnalytics", core, so), request_(core, "MyAnalytics_API") {
     request_.successHandler = [this](const std::string&) { onSent(); };
+    // A server that refuses an event has answered it: sent again, it would only hold up every event behind it.
+    request_.errorHandler = [this](const std::string&, int status, int) {
+        if (status < 400 || status >= 500) return;
+        request_.abortRequest();
+        onSent();
+    };
     for (const auto& saved : savedList(kQueueKey)) {
         if (const auto event = MyAnalyticsEvent::createFrom(saved); event.isValid()) queue_.push_back(event);
     }
