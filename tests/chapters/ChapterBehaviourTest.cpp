@@ -41,8 +41,12 @@ TEST(Chapter3_1, TheDollsEyesAreShutWhileTheStoryIsReadAndOpenAtTheQuestionSkipp
 }
 
 TEST(RevealedChildren, StayOutOfSightUntilTheStoryBringsThemIn) {
-    for (const auto& [story, chapter, revealed] :
-         {std::tuple{3, 5, "sen1"}, {7, 1, "item1C.woman"}, {7, 2, "item1C"}, {18, 3, "kubi"}, {23, 4, "husband"}}) {
+    for (const auto& [story, chapter, revealed] : {std::tuple{3, 5, "sen1"},
+                                                   {7, 1, "item1C.woman"},
+                                                   {7, 2, "item1C"},
+                                                   {18, 2, "item1C"},
+                                                   {18, 3, "kubi"},
+                                                   {23, 4, "husband"}}) {
         Game game(Main::Chapter{story, chapter});
         game->wait(48);
         EXPECT_FALSE(game.art(revealed).visible) << story << "-" << chapter;

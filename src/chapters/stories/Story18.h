@@ -5,14 +5,16 @@
 
 namespace kuorimo {
 
-/// The head disappears.
+/// The head disappears, and its hair is left hanging from the drawer.
 class StageObj_18_2 : public StageObj {
 public:
-    using StageObj::StageObj;
+    StageObj_18_2(const Context& game, const ChapterPlan& plan) : StageObj(game, plan) { hide({"item1C"}); }
 
 private:
     void storyAction(int number) override {
-        if (number == 1) hide({"kubi"});
+        if (number != 1) return;
+        hide({"kubi"});
+        child("item1C").visible = true;
     }
 };
 
