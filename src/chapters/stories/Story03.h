@@ -62,7 +62,7 @@ public:
 
 private:
     void storyAction(int number) override {
-        if (number == 1) playTween(Tween::parallel({fadeIn("sen1"), fadeIn("item1C")}));
+        if (number == 1) playTween(Tween::parallel({fade("bundle", 0), fadeIn("sen1"), fadeIn("item1C")}));
     }
 
     void setItemNo(int number) override {
