@@ -141,7 +141,7 @@ TEST(Attribution, AndroidKeepsTheRevenueButNoConversionValue) {
 }
 
 TEST_F(Services, APushTokenIsUploadedUntilAcceptedAndThenWeekly) {
-    constexpr int64_t kDayMs = 24 * 60 * 60 * 1000;
+    constexpr int64_t kDayMs = 24LL * 60 * 60 * 1000;
     phone.remember("token", "a&b=c d");
     EXPECT_THAT(launchPush(true), HasSubstr("os=ios&env=production&token=a%26b%3Dc%20d&rnd="));
     EXPECT_EQ(launchPush(true), "");
