@@ -36,7 +36,13 @@ void StoryReader::open(const SentenceStream& rows, bool centred) {
 }
 
 void StoryReader::readRest() {
-    while (hasNext()) read();
+    // Each row is written before the next is queued, as in reading; queued together, the break that ends a row and
+    // the one that begins the next would read as an empty line between them.
+    while (hasNext()) {
+        window_.textWriter.textAllWrite();
+        read();
+    }
+    window_.textWriter.textAllWrite();
 }
 
 StoryReader::Pace StoryReader::step() {

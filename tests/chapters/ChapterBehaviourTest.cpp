@@ -28,6 +28,23 @@ TEST(Reading, HoldingHurriesTheTextButOnlyATapTurnsThePage) {
     EXPECT_EQ(game.driver().state().phase, "Story");
 }
 
+TEST(Reading, ASkippedStoryLaysOutTheQuestionAsReadingDoes) {
+    constexpr const char* kLastLine = "動かなかったか。";
+    Game game(Main::Chapter{5, 2});
+    for (const bool skipped : {false, true}) {
+        if (skipped) {
+            game.restart({{5, 2}});
+            game->tap("skipButton");
+        }
+        game->until(
+            kLastLine, [&] { return game->reads(kLastLine); },
+            [&] {
+                if (const auto text = game.driver().find("textObjC")) game.driver().tap(*text);
+            });
+        EXPECT_TRUE(game->reads("供え物で\nにぎやかだ。\nあの人は、どこへ帰ったのだろう。\n\n……いま")) << skipped;
+    }
+}
+
 TEST(Chapter3_1, TheDollsEyesAreShutWhileTheStoryIsReadAndOpenAtTheQuestionSkippedOrNot) {
     Game game(Main::Chapter{3, 1});
     game->wait(48);
