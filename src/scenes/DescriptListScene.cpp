@@ -3,7 +3,8 @@
 namespace kuorimo {
 
 DescriptListScene::DescriptListScene(const Context& game)
-    : BasicScene(game, "DescriptListScene", BGM_DESCRIPTION, Banner::Footer), pageChanger_(game, child("pageChanger")) {
+    : BasicScene(game, nameOf(SceneId::DescriptList), BGM_DESCRIPTION, Banner::Footer),
+      pageChanger_(game, child("pageChanger")) {
     game.savedata.refresh();
     for (int place = 0; place < kEntries; ++place) pictures_.emplace_back(entry(place));
     pageChanger_.pageChange.connect(*this, [this] { load(); });

@@ -11,7 +11,7 @@ constexpr double kBannerRestingX = -3.5, kBannerSlide = 80;
 }  // namespace
 
 PlayScene::PlayScene(const Context& game)
-    : BasicScene(game, "PlayScene", "", Banner::None),
+    : BasicScene(game, nameOf(SceneId::Play), "", Banner::None),
       chapter_(game.pro.selected()),
       data_(game.pro.dataOf(chapter_)),
       stageObj_(child("stageContainer").addChild(makeStageObj(game, chapter_.stageNo, chapter_.chapter))),

@@ -8,7 +8,7 @@ constexpr size_t kSlots = 6;
 }  // namespace
 
 StageSelectScene::StageSelectScene(const Context& game)
-    : BasicScene(game, "StageSelectScene", BGM_STAGE_SELECT, Banner::Footer),
+    : BasicScene(game, nameOf(SceneId::StageSelect), BGM_STAGE_SELECT, Banner::Footer),
       scroller_(child("list.stagesObj"), rows(), {Catalogue::stageList.size(), child("listmask").bounds(), 20, 2}),
       chapters_(addChild(runtime().make<ChapterDialog>(game))),
       buttonFlag_(game.clicks) {

@@ -10,7 +10,7 @@ constexpr int kSlideFadeFrames = 24, kSlideRestFrames = 48;
 }  // namespace
 
 TitleScene::TitleScene(const Context& game)
-    : BasicScene(game, "TitleScene", BGM_STAGE_SELECT, Banner::None),
+    : BasicScene(game, nameOf(SceneId::Title), BGM_STAGE_SELECT, Banner::None),
       buttonFlag_(game.clicks),
       upperBg_(&child("bgLoopContainer.back1")),
       lowerBg_(&child("bgLoopContainer.back2")) {

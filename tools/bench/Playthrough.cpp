@@ -54,12 +54,10 @@ public:
         resetPeakMemory();
         for (size_t played = 0; played < 10; ++played) play(chapters[played].story, chapters[played].chapter);
         report("peak memory over the first 10 chapters again, after 102", peakMegabytes(), "MB");
-        for (const auto& [scene, id] : {std::pair{"StageSelectScene", SceneId::StageSelect},
-                                        {"DescriptListScene", SceneId::DescriptList},
-                                        {"TitleScene", SceneId::Title}}) {
-            building_ = scene;
+        for (const SceneId id : {SceneId::StageSelect, SceneId::DescriptList, SceneId::Title}) {
+            building_ = nameOf(id);
             game.context().app.toScene(id);
-            player_->awaitScene(scene);
+            player_->awaitScene(nameOf(id));
         }
 
         report("a frame's logic, 99th percentile", logicMs_.percentile(0.99), "ms");
@@ -74,7 +72,7 @@ public:
 private:
     void play(int story, int chapter) {
         const Main& game = driver_->session().game();
-        building_ = "PlayScene";
+        building_ = nameOf(SceneId::Play);
         game.context().pro.select(story, chapter);
         game.context().app.toScene(SceneId::Play);
         player_->awaitScene("PlayScene");
@@ -131,7 +129,7 @@ private:
     std::optional<Player> player_;
     const Owner timing_;
 
-    std::string building_ = "TitleScene";
+    std::string building_ = nameOf(SceneId::Title);
     double frameStartMs_ = 0;
     Pictures drawnPictures_;
     int64_t frames_ = 0;
