@@ -9,11 +9,15 @@ endif()
 function(kuorimo_bake target sources package)
   file(GLOB_RECURSE symbols CONFIGURE_DEPENDS ${sources}/*.svg)
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}.stamp)
+  # A renamed or removed symbol keeps the old times, so the list itself must be a dependency too; this file
+  # changes only when the list does.
+  set(listing ${CMAKE_CURRENT_BINARY_DIR}/${target}.symbols)
+  file(CONFIGURE OUTPUT ${listing} CONTENT "${symbols}")
   add_custom_command(
     OUTPUT ${stamp}
     COMMAND kuorimo-bake all ${sources} ${package}/art --cache ${KUORIMO_BAKE_CACHE}
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-    DEPENDS kuorimo-bake ${symbols}
+    DEPENDS kuorimo-bake ${symbols} ${listing}
     COMMENT "Baking ${target}")
   add_custom_target(${target} DEPENDS ${stamp})
 endfunction()

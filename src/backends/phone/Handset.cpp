@@ -69,7 +69,8 @@ Clip& Handset::present(const std::string& symbol, const std::function<void(bool)
 }
 
 void Handset::ask(const std::string& question, const std::function<void()>& onAnswer) {
-    present("PhonePrompt", [this, question, onAnswer](bool allowed) {
+    // Each system words and draws its own questions.
+    present(device.isAndroid ? "AndroidPrompt" : "IosPrompt", [this, question, onAnswer](bool allowed) {
         remember(question, allowed ? "allowed" : "denied");
         onAnswer();
     }).gotoAndStop(question);
