@@ -28,7 +28,7 @@ private:
     /// The interstitial hooks only write a line each.
     static InterAdHook interAdHook(const char* where, const char* what);
 
-    // In the order of start-up. The context only refers to what follows it.
+    // In the order of start-up. The context refers only to what comes before it.
     Device device_;
     RunState state_;
     std::shared_ptr<Sprite> root_;

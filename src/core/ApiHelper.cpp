@@ -60,7 +60,7 @@ void ApiHelper::request() {
                            Random::range(runtime_.random, 0, 999));
     }
     logDebug("request() @ url: " + url);
-    call_ = http_.send({url, method_, body_}, [this](const HttpResponse& response) { onResponse(response); });
+    call_ = http_.send({url, method_, {}}, [this](const HttpResponse& response) { onResponse(response); });
 }
 
 void ApiHelper::onResponse(const HttpResponse& response) {

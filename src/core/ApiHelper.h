@@ -19,7 +19,6 @@ public:
 
     void setUrl(std::string url, bool retry = true, int timeoutSec = 10, double retryDelaySec = 10, bool addRnd = true);
     void setMethod(HttpMethod method) { method_ = method; }
-    void setData(std::string body) { body_ = std::move(body); }
 
     void sendRequest();
     void abortRequest();
@@ -36,7 +35,7 @@ private:
 
     Runtime& runtime_;
     Http& http_;
-    std::string url_, body_;
+    std::string url_;
     HttpMethod method_ = HttpMethod::Get;
     bool enableRetry_ = true, addRnd_ = true, isFinished_ = true, isDisposed_ = false;
     double timeoutSec_ = 10, retryDelaySec_ = 10;

@@ -19,10 +19,6 @@ Package::Package(const Files& files) : files_(files) {
     }
 }
 
-bool Package::hasSymbol(const std::string& name) const {
-    return files_.exists(path(descriptionOf(name)));
-}
-
 std::shared_ptr<const SymbolNode> Package::symbol(const std::string& name) {
     if (auto known = symbolsInUse_[name].lock()) return known;
     const auto file = path(descriptionOf(name));

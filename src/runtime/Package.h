@@ -20,7 +20,6 @@ public:
     std::filesystem::path path(const std::string& relative) const { return files_.packageDirectory() / relative; }
     std::optional<std::string> read(const std::string& relative) const { return files_.read(path(relative)); }
 
-    bool hasSymbol(const std::string& name) const;
     std::shared_ptr<const SymbolNode> symbol(const std::string& name);
     BitmapDataPtr image(const std::string& name);
 

@@ -21,7 +21,6 @@ public:
     void release(Point point);
     void leave();
 
-    bool isDown() const { return down_; }
     Point position() const { return position_; }
     /// The stage when nothing else takes the tap.
     DisplayObject& targetAt(Point point) const;

@@ -44,11 +44,6 @@ void TextField::setStyle(size_t begin, size_t end, const Style& style) {
     lines_.clear();
 }
 
-void TextField::setFormat(const TextFormat& format) {
-    format_ = format;
-    lines_.clear();
-}
-
 void TextField::setFontSize(double size) {
     format_.size = size;
     lines_.clear();

@@ -36,7 +36,6 @@ public:
     void setStyle(size_t begin, size_t end, const Style& style);
 
     const TextFormat& format() const { return format_; }
-    void setFormat(const TextFormat& format);
     void setFontSize(double size);
     void setWordWrap(bool wrap);
     void setAutoSize(AutoSize autoSize) { autoSize_ = autoSize; }

@@ -56,11 +56,6 @@ void MyClickManager::removeEventListenerAll(const Sprite& container) {
     });
 }
 
-int MyClickManager::getKey(const PointerEvent& event) {
-    const auto* click = find(*event.target);
-    return click != nullptr ? click->key : 0;
-}
-
 void MyClickManager::setDownMeido(const DisplayObject& object, double meido) {
     if (auto* click = find(object)) click->meido = meido;
 }

@@ -26,13 +26,9 @@ public:
     }
     void addEventListenerDownUp(DisplayObject& object, Handler onPress, Handler onTap);
 
-    void removeEventListener(const DisplayObject& object) { clicks_.erase(&object); }
-    /// Drops everything below the container; the container itself keeps its key.
+    /// Drops everything below the container; the container itself keeps its registration.
     void removeEventListenerAll(const Sprite& container);
 
-    void setKey(DisplayObject& object, int key) { registration(object).key = key; }
-    /// The key of the event's own target; 0 when it has none.
-    int getKey(const PointerEvent& event);
     void setDownMeido(const DisplayObject& object, double meido);
 
 private:
@@ -40,7 +36,6 @@ private:
     struct MyClick : Owner {
         Owner::Token objectLife;
         bool hasHandlers = false;
-        int key = 0;
         double meido = 0;
         bool down = false;
     };

@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <set>
-
 #include "chapters/ChapterTable.h"
 #include "chapters/StoryReader.h"
 #include "core/Str.h"

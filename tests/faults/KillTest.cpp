@@ -4,7 +4,6 @@
 
 #include <atomic>
 #include <csignal>
-#include <thread>
 
 #include "core/Random.h"
 #include "drive/Inspect.h"

@@ -2,7 +2,6 @@
 
 #include <fstream>
 
-#include "core/Str.h"
 #include "drive/Inspect.h"
 #include "save/Migration.h"
 #include "save/MyDB.h"

@@ -45,7 +45,6 @@ TEST(MyClickManager, WhatAHandlerHoldsGoesWithItsObject) {
     auto button = rig.runtime.make<Shape>(rig.runtime);
     clicks.addEventListenerDownUp(
         *button, [held](const PointerEvent&) {}, [held](const PointerEvent&) {});
-    clicks.setKey(*button, 5);
     button.reset();
     rig.runtime.collect();
     EXPECT_EQ(held.use_count(), 1);
