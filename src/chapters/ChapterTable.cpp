@@ -123,7 +123,7 @@ const std::vector<ChapterPlan>& chapterTable() {
         {17, 4, BGM_AMBIENT_HORROR2, {}, nullptr, 1, {"Answer1", "Answer2"}},
         {17, 5, BGM_AMBIENT_HORROR2},
 
-        {18, 1, BGM_HORROR_HOUSE},
+        {18, 1, BGM_HORROR_HOUSE, {"item1C"}, make<StageObj_18_1>},
         {18, 2, BGM_HORROR_HOUSE, {"item1C"}, make<StageObj_18_2>},
         {18, 3, BGM_HORROR_HOUSE, {"item1C"}, make<StageObj_18_3>},
         {18, 4, BGM_HORROR_HOUSE},

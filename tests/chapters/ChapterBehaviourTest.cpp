@@ -61,6 +61,7 @@ TEST(RevealedChildren, StayOutOfSightUntilTheStoryBringsThemIn) {
     for (const auto& [story, chapter, revealed] : {std::tuple{3, 5, "sen1"},
                                                    {7, 1, "item1C.woman"},
                                                    {7, 2, "item1C"},
+                                                   {18, 1, "item1C"},
                                                    {18, 2, "item1C"},
                                                    {18, 3, "kubi"},
                                                    {23, 4, "husband"}}) {

@@ -5,6 +5,13 @@
 
 namespace kuorimo {
 
+/// The doll cut like the others shows its grown hair with the question.
+class StageObj_18_1 : public RevealingStageObj {
+public:
+    StageObj_18_1(const Context& game, const ChapterPlan& plan)
+        : RevealingStageObj(game, plan, "item1C", At::Question) {}
+};
+
 /// The head disappears, and its hair is left hanging from the drawer.
 class StageObj_18_2 : public StageObj {
 public:
