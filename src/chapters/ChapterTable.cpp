@@ -14,6 +14,7 @@
 #include "chapters/stories/Story12.h"
 #include "chapters/stories/Story13.h"
 #include "chapters/stories/Story14.h"
+#include "chapters/stories/Story16.h"
 #include "chapters/stories/Story18.h"
 #include "chapters/stories/Story19.h"
 #include "chapters/stories/Story20.h"
@@ -36,7 +37,7 @@ const std::vector<ChapterPlan>& chapterTable() {
     static const std::vector<ChapterPlan> table{
         {1, 1, BGM_AMBIENT_SEMI},
         {1, 2, BGM_AMBIENT_SEMI},
-        {1, 3, BGM_AMBIENT_NOISE},
+        {1, 3, BGM_AMBIENT_NOISE, {"item1C"}, make<StageObj_1_3>},
         {1, 4, BGM_AMBIENT_NOISE, {"defObj"}, make<StageObj_1_4>},
 
         {2, 1, BGM_SERIOUS},
@@ -115,7 +116,7 @@ const std::vector<ChapterPlan>& chapterTable() {
         {16, 2, BGM_STORYTELLER},
         {16, 3, BGM_STORYTELLER},
         {16, 4, BGM_STORYTELLER},
-        {16, 5, BGM_STORYTELLER},
+        {16, 5, BGM_STORYTELLER, {"item1C"}, make<StageObj_16_5>},
 
         {17, 1, BGM_AMBIENT_HORROR2},
         {17, 2, BGM_AMBIENT_HORROR2, {}, nullptr, 3, {"Answer1", "Answer1", "Answer2"}},

@@ -58,9 +58,11 @@ TEST(Chapter3_1, TheDollsEyesAreShutWhileTheStoryIsReadAndOpenAtTheQuestionSkipp
 }
 
 TEST(RevealedChildren, StayOutOfSightUntilTheStoryBringsThemIn) {
-    for (const auto& [story, chapter, revealed] : {std::tuple{3, 5, "sen1"},
+    for (const auto& [story, chapter, revealed] : {std::tuple{1, 3, "item1C"},
+                                                   {3, 5, "sen1"},
                                                    {7, 1, "item1C.woman"},
                                                    {7, 2, "item1C"},
+                                                   {16, 5, "item1C"},
                                                    {18, 1, "item1C"},
                                                    {18, 2, "item1C"},
                                                    {18, 3, "kubi"},
@@ -71,6 +73,14 @@ TEST(RevealedChildren, StayOutOfSightUntilTheStoryBringsThemIn) {
         game->readToQuestion();
         EXPECT_TRUE(isSeen(game.art(revealed))) << story << "-" << chapter;
     }
+}
+
+TEST(Chapter1_3, TheCordIsTiedUntilItSnaps) {
+    Game game(Main::Chapter{1, 3});
+    game->wait(48);
+    EXPECT_EQ(game.art("himo").currentFrame(), 1);
+    game->readToQuestion();
+    EXPECT_EQ(game.art("himo").currentFrame(), 2);
 }
 
 TEST(Chapter3_2, ThePhoneStopsAtTheTapAndTheReceiverIsLiftedAfterTheMarker) {

@@ -1,8 +1,21 @@
 #pragma once
 
+#include "chapters/RevealingStageObj.h"
 #include "chapters/StageObj.h"
 
 namespace kuorimo {
+
+/// The fourth cord holds the net's corner until it snaps; the arm that holds it instead comes with the question.
+class StageObj_1_3 : public RevealingStageObj {
+public:
+    StageObj_1_3(const Context& game, const ChapterPlan& plan)
+        : RevealingStageObj(game, plan, "item1C", At::Question) {}
+
+private:
+    void storyAction(int number) override {
+        if (number == 1) child("himo").gotoAndStop(2);
+    }
+};
 
 /// Read behind closed eyes; what waits when they open spells out its greeting.
 class StageObj_1_4 : public StageObj {
