@@ -84,7 +84,11 @@ const std::vector<ChapterPlan>& chapterTable() {
         {10, 4, BGM_AMBIENT_HORROR2},
         {10, 5, BGM_AMBIENT_HORROR2, {"item1C"}, make<StageObj_10_5>},
 
-        {11, 1, BGM_AMBIENT_TRAIN, {"item1C", "item2C", "item3C", "item4C", "item5C", "item6C", "item7C"}},
+        {11,
+         1,
+         BGM_AMBIENT_TRAIN,
+         {"item1C", "item2C", "item3C", "item4C", "item5C", "item6C", "item7C"},
+         make<StageObj_11_1>},
         {11, 2, BGM_AMBIENT_TRAIN, {"item1C", "item2C"}, make<StageObj_11_2>},
         {11, 3, BGM_AMBIENT_TRAIN, {"item1C"}, make<StageObj_11_3>},
         {11, 4, BGM_COMING_CLOSER, {}, make<StageObj_11_4>},

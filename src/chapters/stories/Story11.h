@@ -1,8 +1,15 @@
 #pragma once
 
+#include "chapters/RevealingStageObj.h"
 #include "chapters/StageObj.h"
 
 namespace kuorimo {
+
+/// The handprints come onto the glass with the wet slapping.
+class StageObj_11_1 : public RevealingStageObj {
+public:
+    StageObj_11_1(const Context& game, const ChapterPlan& plan) : RevealingStageObj(game, plan, "tegata") {}
+};
 
 /// A door opens on one picture, which the answer turns into another.
 class StageObj_11_2 : public StageObj {
