@@ -101,7 +101,7 @@ const std::vector<ChapterPlan>& chapterTable() {
         {12, 5, BGM_STORYTELLER, {}, make<StageObj_12_5>},
 
         {13, 1, BGM_AMBIENT_HORROR2, {"item1C"}, make<StageObj_13_1>, 1},
-        {13, 2, BGM_AMBIENT_HORROR2, {"item1C"}, nullptr, 1},
+        {13, 2, BGM_AMBIENT_HORROR2, {"item1C"}, make<StageObj_13_2>, 1},
         {13, 3, BGM_AMBIENT_HORROR2, {}, make<StageObj_13_3>, 1, {"Answer3", "Answer1", "Answer2"}},
         {13, 4, BGM_AMBIENT_HORROR2, {"item1C"}, make<StageObj_13_4>, 1},
 

@@ -63,6 +63,7 @@ TEST(RevealedChildren, StayOutOfSightUntilTheStoryBringsThemIn) {
                                                    {7, 1, "item1C.woman"},
                                                    {7, 2, "item1C"},
                                                    {11, 1, "tegata"},
+                                                   {13, 2, "hadashi"},
                                                    {16, 5, "item1C"},
                                                    {18, 1, "item1C"},
                                                    {18, 2, "item1C"},

@@ -16,6 +16,13 @@ private:
     }
 };
 
+/// The barefoot prints among the boot tracks show when the moonlight falls on the floor, with the question.
+class StageObj_13_2 : public RevealingStageObj {
+public:
+    StageObj_13_2(const Context& game, const ChapterPlan& plan)
+        : RevealingStageObj(game, plan, "hadashi", At::Question) {}
+};
+
 /// The woman turns into the torch's light when the player shines it on her.
 class StageObj_13_3 : public RevealingStageObj {
 public:
