@@ -73,7 +73,7 @@ const std::vector<ChapterPlan>& chapterTable() {
         {7, 4, BGM_SERIOUS},
 
         {9, 1, BGM_HORROR_HOUSE},
-        {9, 2, BGM_HORROR_HOUSE},
+        {9, 2, BGM_HORROR_HOUSE, {"item1C"}, make<StageObj_9_2>},
         {9, 3, BGM_HORROR_HOUSE, {"item1C"}, make<StageObj_9_3>},
         {9, 4, BGM_COMING_CLOSER, {}, make<StageObj_9_4>},
         {9, 5, BGM_HORROR_HOUSE},

@@ -62,6 +62,7 @@ TEST(RevealedChildren, StayOutOfSightUntilTheStoryBringsThemIn) {
                                                    {3, 5, "sen1"},
                                                    {7, 1, "item1C.woman"},
                                                    {7, 2, "item1C"},
+                                                   {9, 2, "item1C"},
                                                    {11, 1, "tegata"},
                                                    {13, 2, "hadashi"},
                                                    {16, 5, "item1C"},

@@ -1,8 +1,15 @@
 #pragma once
 
+#include "chapters/RevealingStageObj.h"
 #include "chapters/StageObj.h"
 
 namespace kuorimo {
+
+/// The eye comes to the hole in the frost when the footsteps stop at the door.
+class StageObj_9_2 : public RevealingStageObj {
+public:
+    StageObj_9_2(const Context& game, const ChapterPlan& plan) : RevealingStageObj(game, plan, "item1C") {}
+};
 
 /// The view changes under a black cover, and the music with the answer.
 class StageObj_9_3 : public StageObj {
