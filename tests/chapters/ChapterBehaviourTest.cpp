@@ -86,6 +86,12 @@ TEST(Chapter1_3, TheCordIsTiedUntilItSnaps) {
     EXPECT_EQ(game.art("himo").currentFrame(), 2);
 }
 
+TEST(Chapter18_3, TheHeadLeavesTheRackOnceItIsBoxed) {
+    Game game(Main::Chapter{18, 3});
+    game->clearChapter();
+    EXPECT_FALSE(isSeen(game.art("kubi")));
+}
+
 TEST(Chapter3_2, ThePhoneStopsAtTheTapAndTheReceiverIsLiftedAfterTheMarker) {
     Game game(Main::Chapter{3, 2});
     game->readToQuestion();

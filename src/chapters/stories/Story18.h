@@ -25,10 +25,15 @@ private:
     }
 };
 
-/// The head appears with the question.
+/// The head appears with the question, and leaves the rack when it is shut in its box.
 class StageObj_18_3 : public RevealingStageObj {
 public:
     StageObj_18_3(const Context& game, const ChapterPlan& plan) : RevealingStageObj(game, plan, "kubi", At::Question) {}
+
+private:
+    void storyAction(int number) override {
+        if (number == 1) playTween(fade("kubi", 0));
+    }
 };
 
 /// The doll moves.
