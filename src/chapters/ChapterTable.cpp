@@ -140,7 +140,7 @@ const std::vector<ChapterPlan>& chapterTable() {
         {19, 4, BGM_JP_BELL, {}, make<StageObj_19_4>, 1, {"Answer1", "Answer2"}},
 
         {20, 1, BGM_AMBIENT_RAIN},
-        {20, 2, BGM_AMBIENT_RAIN, {}, nullptr, 2},
+        {20, 2, BGM_AMBIENT_RAIN, {}, make<StageObj_20_2>, 2},
         {20, 3, BGM_AMBIENT_RAIN},
         {20, 4, BGM_AMBIENT_RAIN},
         {20, 5, BGM_AMBIENT_RAIN, {}, make<StageObj_20_5>},

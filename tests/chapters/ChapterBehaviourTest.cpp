@@ -86,6 +86,17 @@ TEST(Chapter1_3, TheCordIsTiedUntilItSnaps) {
     EXPECT_EQ(game.art("himo").currentFrame(), 2);
 }
 
+TEST(Chapter20_2, SheLeavesTheTunnelsMouthWhicheverAnswerBringsHer) {
+    for (const int phrase : {1, 2}) {
+        Game game(Main::Chapter{20, 2});
+        game->readToQuestion();
+        EXPECT_TRUE(isSeen(game.art("onna")));
+        game->answer(phrase);
+        game->readToVerdict();
+        EXPECT_FALSE(isSeen(game.art("onna"))) << phrase;
+    }
+}
+
 TEST(Chapter18_3, TheHeadLeavesTheRackOnceItIsBoxed) {
     Game game(Main::Chapter{18, 3});
     game->clearChapter();
