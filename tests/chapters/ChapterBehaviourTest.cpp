@@ -97,6 +97,13 @@ TEST(Chapter20_2, SheLeavesTheTunnelsMouthWhicheverAnswerBringsHer) {
     }
 }
 
+TEST(Chapter11_2, TheDoorsShutOnTheRidersAtTheEnd) {
+    Game game(Main::Chapter{11, 2});
+    game->clearChapter();
+    EXPECT_TRUE(isSeen(game.art("door")));
+    EXPECT_FALSE(isSeen(game.art("answerImg")));
+}
+
 TEST(Chapter18_3, TheHeadLeavesTheRackOnceItIsBoxed) {
     Game game(Main::Chapter{18, 3});
     game->clearChapter();

@@ -11,7 +11,7 @@ public:
     StageObj_11_1(const Context& game, const ChapterPlan& plan) : RevealingStageObj(game, plan, "tegata") {}
 };
 
-/// A door opens on one picture, which the answer turns into another.
+/// A door opens on one picture, which the answer turns into another, until the door shuts again.
 class StageObj_11_2 : public StageObj {
 public:
     StageObj_11_2(const Context& game, const ChapterPlan& plan) : StageObj(game, plan) {
@@ -21,6 +21,8 @@ public:
 private:
     void storyAction(int number) override {
         if (number == 1) playTween(fadeOutThenIn("door", "questionImg"));
+        // The doors shut behind me with the riders aboard, so the platform is no longer in view.
+        if (number == 2) playTween(fadeOutThenIn("answerImg", "door"));
     }
 
     void loadLabel(const std::string& label) override {
