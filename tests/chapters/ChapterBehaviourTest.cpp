@@ -66,7 +66,6 @@ TEST(RevealedChildren, StayOutOfSightUntilTheStoryBringsThemIn) {
                                                    {11, 1, "tegata"},
                                                    {13, 2, "hadashi"},
                                                    {16, 5, "item1C"},
-                                                   {18, 1, "item1C"},
                                                    {18, 2, "item1C"},
                                                    {18, 3, "kubi"},
                                                    {23, 4, "husband"}}) {
@@ -102,6 +101,17 @@ TEST(Chapter11_2, TheDoorsShutOnTheRidersAtTheEnd) {
     game->clearChapter();
     EXPECT_TRUE(isSeen(game.art("door")));
     EXPECT_FALSE(isSeen(game.art("answerImg")));
+}
+
+TEST(Chapter18_1, TheSixthDollIsCutLikeTheOthersAndThenGrowsItsHairAgain) {
+    Game game(Main::Chapter{18, 1});
+    game->wait(48);
+    EXPECT_TRUE(isSeen(game.art("item1C")));
+    game->until(
+        "the dolls are cut", [&] { return !game.art("item1C").visible; }, [&] { game->readOn(); });
+    EXPECT_FALSE(game->reads("夜ふけ"));
+    game->readToQuestion();
+    EXPECT_TRUE(isSeen(game.art("item1C")));
 }
 
 TEST(Chapter18_3, TheHeadLeavesTheRackOnceItIsBoxed) {

@@ -5,7 +5,7 @@
 
 namespace kuorimo {
 
-/// The eye comes to the hole in the frost when the footsteps stop at the door.
+/// The eye comes to the hole in the frost as I feel myself watched, just before the question.
 class StageObj_9_2 : public RevealingStageObj {
 public:
     StageObj_9_2(const Context& game, const ChapterPlan& plan) : RevealingStageObj(game, plan, "item1C") {}

@@ -5,11 +5,19 @@
 
 namespace kuorimo {
 
-/// The doll cut like the others shows its grown hair with the question.
-class StageObj_18_1 : public RevealingStageObj {
+/// The doll comes in with long hair, is cut to the jaw with the others, and has long hair again with the question.
+class StageObj_18_1 : public StageObj {
 public:
-    StageObj_18_1(const Context& game, const ChapterPlan& plan)
-        : RevealingStageObj(game, plan, "item1C", At::Question) {}
+    using StageObj::StageObj;
+
+private:
+    void storyAction(int number) override {
+        if (number == 1) hide({"item1C"});
+    }
+    void loadLabel(const std::string& label) override {
+        StageObj::loadLabel(label);
+        if (label == "Question") child("item1C").visible = true;
+    }
 };
 
 /// The head disappears, and its hair is left hanging from the drawer.
