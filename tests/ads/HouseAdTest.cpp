@@ -43,9 +43,17 @@ TEST_F(HouseAds, APageWhoseTitleReadsLikeAnErrorIsNotShown) {
 
 TEST_F(HouseAds, TheFullScreenAdGivesUpAfterThreeSecondsButTheWallWaits) {
     start<Zengamen>();
+    pass(2900);
+    http.answer("300x250", "<title>in time</title>");
+    EXPECT_TRUE(showsPage());
+    EXPECT_EQ(stops, 0);
+    tap("button_close");
+    EXPECT_EQ(stops, 1);
+
+    start<Zengamen>();
     pass(3000);
     http.answer("300x250", "<title>late</title>");
-    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(stops, 2);
     EXPECT_FALSE(showsPage());
 
     start<Appjisha>();
@@ -55,7 +63,7 @@ TEST_F(HouseAds, TheFullScreenAdGivesUpAfterThreeSecondsButTheWallWaits) {
     EXPECT_FALSE(showsPage());
     ad->_start();
     EXPECT_TRUE(showsPage());
-    EXPECT_EQ(http.requests.size(), 2);
+    EXPECT_EQ(http.requests.size(), 3);
 }
 
 TEST_F(HouseAds, ADroppedAdReleasesItsViewTimerAndRequest) {

@@ -89,9 +89,10 @@ TEST_F(WebViewTest, WhatCannotBeShownIsAnErrorAndRubbishIsHarmless) {
     for (const std::string& rubbish :
          {std::string(), std::string("\xFF\xFE<\0<title", 10), nested.substr(0, 2000),
           std::string("<style>html { display: none }</style>"), std::string("<table><td><ol><li><img><a>x")}) {
+        events.clear();
         load(rubbish);
         tap(Point{20, 0});
-        EXPECT_EQ(events.back(), "complete");
+        EXPECT_THAT(events, ElementsAre("complete"));
     }
 }
 

@@ -117,14 +117,17 @@ struct ContentTest : testing::TestWithParam<int> {
 };
 
 TEST_P(ContentTest, ChaptersAreComplete) {
+    int chapters = 0;
     for (const auto& plan : chapterTable()) {
         if (plan.story != story) continue;
+        ++chapters;
         SCOPED_TRACE(plan.symbol());
         const auto& data = context.pro.story(story).getChapterData(plan.chapter);
         ASSERT_TRUE(data.getLabelData("Story"));
         checkRows(data);
         checkQuestion(plan, data);
     }
+    EXPECT_EQ(chapters, Catalogue::getChapterNum(story) + Catalogue::getExtraChapterNum(story));
 }
 
 TEST_P(ContentTest, ExplanationAndImagesAreComplete) {

@@ -128,6 +128,7 @@ TEST_F(SaveStoreTest, ADamagedSaveIsSilentlyReplacedByABackupThatIsAsNew) {
     saveAndBackUp(3);
     damageLiveFile(std::chrono::seconds(0));
     EXPECT_EQ(restart().get("level").toInt(), 3);
+    EXPECT_EQ(files.read(live), files.read(backup));
     EXPECT_THAT(panel(), IsEmpty());
 }
 

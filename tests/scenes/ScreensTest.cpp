@@ -149,6 +149,23 @@ TEST(Screens, TheExplanationListServesAnEntryBeforeItsCloseButtonAndOnThePageItW
     EXPECT_TRUE(game->sees("DescriptionPop"));  // the first entry of page 2 is not cleared
 }
 
+TEST(Screens, AKeyIsSpentOnlyOnTheStoryItOpensAndBothOutliveARestart) {
+    Game game;
+    clearStories(game, 1);
+    game->close("getDialog.btn", "Unlock");
+    ASSERT_EQ(game.context().savedata.unlockKeys(), 1);
+    game->open("stage4Button", "Unlock");
+    game->close("unlockDialog.no_btn", "Unlock");
+    EXPECT_FALSE(game.context().pro.stageState(3).isPlayable());
+    EXPECT_EQ(game.context().savedata.unlockKeys(), 1);
+    game->open("stage4Button", "Unlock");
+    game->close("unlockDialog.yes_btn", "Unlock");
+    game.restart();
+    EXPECT_TRUE(game.context().pro.stageState(3).isPlayable());
+    EXPECT_FALSE(game.context().pro.stageState(4).isPlayable());
+    EXPECT_EQ(game.context().savedata.unlockKeys(), 0);
+}
+
 TEST(Screens, WithoutAKeyALockedStoryOpensForAVideo) {
     Game game;
     goToList(game);

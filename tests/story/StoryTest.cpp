@@ -93,6 +93,20 @@ TEST_F(ProgressTest, TheExtraChapterNeedsItsOwnBitAndNeverCounts) {
     EXPECT_EQ(story.CLEAR_COUNT(), 4);
 }
 
+TEST_F(ProgressTest, ASuspensionWritesWhatWasNotYetSavedAndTheSavesWhileAwayWaitForTheReturn) {
+    start().setChapterState(5, 1, CHAPTER_STAT_CLEARED);
+    progress->_chudan();
+    progress->setChapterState(5, 2, CHAPTER_STAT_CLEARED);
+    progress->_save();
+    EXPECT_EQ(start().getChapterState(5, 1), CHAPTER_STAT_CLEARED);
+    EXPECT_EQ(progress->getChapterState(5, 2), 0);
+    progress->_chudan();
+    progress->setChapterState(5, 2, CHAPTER_STAT_CLEARED);
+    progress->_active();
+    progress->_save();
+    EXPECT_EQ(start().getChapterState(5, 2), CHAPTER_STAT_CLEARED);
+}
+
 TEST_F(ProgressTest, AHandWrittenSaveWithShortRowsAndRubbishLoads) {
     const auto [code, output] = runCommand(
         "sqlite3 " + (folder.path() / "kuoDB.db").string() +
