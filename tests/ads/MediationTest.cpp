@@ -145,6 +145,22 @@ TEST(Mediation, AnUnreadableListOfUnitsIsAskedForAgainButAnEmptyOneIsNot) {
     }
 }
 
+TEST(Mediation, NothingStartsWithoutAnAdvertisingIdentifierOrWithRequestsRefusedUntilBothAreGiven) {
+    for (const auto& [idfa, canRequestAds] :
+         {std::pair<std::optional<std::string>, bool>{std::nullopt, true}, {"identifier", false}}) {
+        Mediation rig;
+        rig.offerEveryAdUnit();
+        rig.max.setup(idfa, canRequestAds);
+        rig.pass(6000);
+        rig.max.views().showBanner();
+        EXPECT_FALSE(rig.boxOf("Max_320x50")) << canRequestAds;
+        EXPECT_FALSE(rig.max.isReady(VideoAdKind::Rewarded)) << canRequestAds;
+        rig.max.setup("identifier", true);
+        rig.pass(6000);
+        EXPECT_TRUE(rig.max.isReady(VideoAdKind::Rewarded)) << canRequestAds;
+    }
+}
+
 TEST(Mediation, WhileAdsAreNotAllowedOnlyTheRewardedVideoLoads) {
     Mediation rig;
     rig.adsAllowed = false;
