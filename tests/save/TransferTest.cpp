@@ -114,9 +114,10 @@ TEST(Transfer, TheBusyIndicatorTakesAllTaps) {
     Game game(server.options("iphone"));
     openTransfer(game);
     game->tap("okuruBtn");
+    const std::array covered{"sendBtn", "closeBtn"};
+    for (const char* name : covered) ASSERT_TRUE(game.driver().find(name)) << name;
     game->tap("sendBtn");
-    for (const char* covered : {"sendBtn", "closeBtn", "ppButton"})
-        EXPECT_FALSE(game.driver().find(covered)) << covered;
+    for (const char* name : covered) EXPECT_FALSE(game.driver().find(name)) << name;
 }
 
 TEST(Transfer, TheImportFormJudgesWhatWasTypedAndKeepsItAfterAFailure) {
