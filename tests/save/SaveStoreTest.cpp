@@ -169,7 +169,7 @@ TEST_F(SaveStoreTest, WithoutASoundBackupNothingIsOfferedOrReplaced) {
     EXPECT_EQ(files.read(live), damaged);
 }
 
-TEST_F(SaveStoreTest, LowSpaceOrAMissingMasterFileStopsTheStore) {
+TEST_F(SaveStoreTest, LowSpaceOrAMissingOrDamagedMasterFileStopsTheStore) {
     files.freeBytes = 49'999'999;
     EXPECT_FALSE(restart().flush());
     EXPECT_THAT(panel(), Contains(HasSubstr("残容量：49,999,999 byte")));
@@ -186,6 +186,14 @@ TEST_F(SaveStoreTest, LowSpaceOrAMissingMasterFileStopsTheStore) {
     Rig phone("iphone", fixturePackage());
     const OneSQL stopped(phone.core);
     EXPECT_THAT(visibleTexts(phone.runtime), Contains("マスターデータが存在しません"));
+
+    const TempFolder package;
+    for (const char* part : {"art", "fonts"})
+        fs::create_directory_symlink(fixturePackage() / part, package.path() / part);
+    std::ofstream(package.path() / "kuoDB_Master.db") << std::string(8192, 'x');
+    Rig damaged("iphone", package.path());
+    const OneSQL unread(damaged.core);
+    EXPECT_THAT(visibleTexts(damaged.runtime), Contains(HasSubstr("マスターデータの読み込みに失敗しました")));
 }
 
 TEST(Migration, MovesOlderKeysOnce) {
