@@ -26,7 +26,9 @@ void TextWindow::addEvent() {
     pressed.connect(*this, [this] {
         held_ = true;
         textWriter.setMachiKai(kHeldLineBreakWait);
-        pressedAtMs_ = textWriter.isStart() ? std::optional(runtime().clock.elapsedMs()) : std::nullopt;
+        // Only a press while the text waits at its end marker is a tap however long it lasts. A press in the pause
+        // between two rows would otherwise turn the page it hurried as soon as it was let go.
+        pressedAtMs_ = child("endAnime").visible ? std::nullopt : std::optional(runtime().clock.elapsedMs());
     });
     released.connect(*this, [this] { onRelease(); });
     rolledOut.connect(*this, [this] { onRelease(); });

@@ -43,7 +43,7 @@ private:
 
     BitmapContainer cardPicture_;
     TweenHandle fade_, dispFade_, colorFade_;
-    /// Empty when the last press came while nothing was being typed.
+    /// Empty when the last press came while the end marker showed.
     std::optional<double> pressedAtMs_;
     bool viewing_ = false, held_ = false, tapped_ = false;
 };

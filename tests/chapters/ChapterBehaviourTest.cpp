@@ -28,6 +28,24 @@ TEST(Reading, HoldingHurriesTheTextButOnlyATapTurnsThePage) {
     EXPECT_EQ(game.driver().state().phase, "Story");
 }
 
+TEST(Reading, AHoldBegunBetweenRowsOnlyHurriesButAHoldBegunAtThePageEndTurnsIt) {
+    Game game(Main::Chapter{5, 2});
+    const std::string first = game.context().pro.story(5).getChapterData(2).getLabelData("Story")->at(0).sentence;
+    game->until(first, [&] { return game->reads(first); });
+    // Once the row's line break is typed, the next row waits some frames: a press now lands where nothing is typed.
+    game->wait(10);
+    game.driver().press({320, 500});
+    game->wait(600);
+    game.driver().release({320, 500});
+    game->wait(48);
+    EXPECT_TRUE(game->reads(first));
+    game.driver().press({320, 500});
+    game->wait(48);
+    game.driver().release({320, 500});
+    game->wait(48);
+    EXPECT_FALSE(game->reads(first));
+}
+
 TEST(Reading, ASkippedStoryLaysOutTheQuestionAsReadingDoes) {
     constexpr const char* kLastLine = "動かなかったか。";
     Game game(Main::Chapter{5, 2});
