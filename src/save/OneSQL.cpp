@@ -1,5 +1,8 @@
 #include "save/OneSQL.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "save/SaveCodec.h"
 #include "save/StorageMessages.h"
 
@@ -26,6 +29,21 @@ bool succeeds(Work work) {
     } catch (const SqlError&) {
         return false;
     }
+}
+
+/// A received file that the game could not read at the next start, or that would act on its own when written to
+/// (a trigger), would stop the game at every start from then on; one that gets through here can only hold wrong values.
+bool hasSaveLayout(Database& file) {
+    for (const auto& row : file.execute("SELECT type, name FROM sqlite_master")) {
+        const auto& type = row[0];
+        const auto& name = row[1];
+        if (type == "index") continue;
+        const bool plain = std::ranges::all_of(name, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; });
+        if (type != "table" || !plain) return false;
+        // Throws when a column that the game reads is missing.
+        if (name.starts_with("etc_data_")) file.execute("SELECT key, value, type FROM " + name + " LIMIT 0");
+    }
+    return true;
 }
 
 }  // namespace
@@ -140,8 +158,10 @@ bool OneSQL::backupEXE() {
 bool OneSQL::stageImport(const std::string& bytes, const std::string& savekey) {
     Database::Rows rows;
     const auto readKey = [&] {
-        rows = Database(import_, Database::Mode::ReadOnly)
-                   .execute(std::string("SELECT value FROM etc_data_") + AppInfo::appPrefix + " WHERE key = 'savekey'");
+        Database received(import_, Database::Mode::ReadOnly);
+        rows = received.execute(std::string("SELECT value FROM etc_data_") + AppInfo::appPrefix +
+                                " WHERE key = 'savekey'");
+        if (!hasSaveLayout(received)) rows.clear();
     };
     if (database_ && files_.write(import_, bytes) && succeeds(readKey) && rows == Database::Rows{{savekey}})
         return true;

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "core/Base64.h"
 #include "popups/DataIkouPop.h"
+#include "save/Database.h"
 #include "support/Game.h"
 #include "support/PhoneRig.h"
 #include "support/Server.h"
@@ -33,6 +36,16 @@ std::string saveSentWith(const std::string& key) {
     return Base64::decode(Url::decodeForm(sender.http.requests.back().body)->at("jsonStr")).value();
 }
 
+/// A save changed by a statement of SQL, as a device or a server that is not ours might send it.
+std::string altered(const std::string& bytes, const std::string& sql) {
+    const TempFolder folder;
+    const auto file = folder.path() / "altered.db";
+    std::ofstream(file, std::ios::binary) << bytes;
+    Database(file, Database::Mode::Create).execute(sql);
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
 std::string download(const std::string& bytes) {
     return kGranted + "&jsonStr=" + Url::encode(Base64::encode(bytes));
 }
@@ -49,6 +62,11 @@ TEST(Transfer, AFailedImportLeavesTheSaveAsItWasAndStillBeingWritten) {
                  {"no database", download(std::string(9000, 'x')), ""},
                  {"cut short", download(sound.substr(0, sound.size() - 4096)), ""},
                  {"another's save", download(saveSentWith("zzzzzzzz")), ""},
+                 // Those two would stop the game at every start, or act on every later write.
+                 {"a column short", download(altered(sound, "ALTER TABLE etc_data_kuo DROP COLUMN type")), ""},
+                 {"a trigger", download(altered(sound, "CREATE TRIGGER t AFTER INSERT ON etc_data_kuo BEGIN "
+                                                       "DELETE FROM etc_data_kuo; END")),
+                  ""},
                  {"not confirmed", download(sound), "res_stat=ng"},
                  {"never confirmed", download(sound), "silence"}};
     for (const auto& [what, reply, confirmation] : cases) {
