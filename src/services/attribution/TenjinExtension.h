@@ -18,7 +18,13 @@ public:
     void setup(const std::string& apiKey) {
         if (context) return;
         context = openExtension();
-        call("Setup", {apiKey});
+        try {
+            call("Setup", {apiKey});
+        } catch (...) {
+            // Forgotten, so that the service's retry sets the extension up rather than skipping it.
+            context.reset();
+            throw;
+        }
     }
     void optOut() { call("OptOut"); }
     void connect() { call("Connect"); }
