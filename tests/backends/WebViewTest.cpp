@@ -57,6 +57,18 @@ TEST_F(WebViewTest, APageIsCompleteWithItsImagesAndWrapsJapaneseText) {
     EXPECT_THAT(runtime.drawList(), IsEmpty());
 }
 
+TEST_F(WebViewTest, APagesImagesTogetherHaveNoMorePixelsThanTheLargestOneMay) {
+    load(R"(<body style="margin: 0"><img src="a.svg"><img src="b.svg">)");
+    const std::string large = R"(<svg width="3000" height="3000"><rect width="9" height="9"/></svg>)";
+    http.answer("https://site.test/ads/a.svg", large);
+    http.answer("https://site.test/ads/b.svg", large);
+    EXPECT_THAT(events, ElementsAre("complete"));
+    EXPECT_EQ(
+        std::ranges::count_if(runtime.drawList(),
+                              [](const auto& command) { return std::holds_alternative<BitmapPaint>(command.paint); }),
+        1);
+}
+
 TEST_F(WebViewTest, ADragScrollsWithinThePageAndOnlyATapFollowsAWebLink) {
     load(R"(<style>a { display: block; height: 300px }</style><a href="/away">away</a>
             <a href="javascript:run">script</a><a href="more">more</a><a href="inside">inside</a>)");

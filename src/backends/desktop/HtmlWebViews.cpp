@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include "backends/desktop/HtmlPage.h"
+#include "backends/desktop/ImageSize.h"
 #include "backends/desktop/Sdl.h"
 #include "core/Url.h"
 
@@ -14,15 +15,24 @@ constexpr size_t kLargestPage = 64 << 10;
 constexpr int kMostTags = 1000;
 constexpr size_t kMostImages = 32;
 constexpr int kLongestImageSide = 4096;
+/// Of all a page's images together: as many as the largest one may have.
+constexpr double kMostPagePixels = 1.0 * kLongestImageSide * kLongestImageSide;
 /// A finger that has moved further than this, in stage units, scrolls and no longer taps.
 constexpr double kTapSlop = 12;
 
-/// Null for what is no image.
-BitmapDataPtr decodeImage(const std::string& bytes) {
+bool fits(double width, double height) {
+    return std::min(width, height) >= 1 && std::max(width, height) <= kLongestImageSide;
+}
+
+/// Null for what is no image, or one too large or with more pixels than are left.
+BitmapDataPtr decodeImage(const std::string& bytes, double pixelsLeft) {
+    // A small file can declare a huge picture, which is refused before it takes that memory.
+    const auto declared = declaredImageSize(bytes);
+    if (!declared || !fits(declared->width, declared->height) || declared->width * declared->height > pixelsLeft)
+        return nullptr;
     const sdl::Unique<SDL_Surface> decoded(
         IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
-    if (!decoded || std::min(decoded->w, decoded->h) < 1 || std::max(decoded->w, decoded->h) > kLongestImageSide)
-        return nullptr;
+    if (!decoded || !fits(decoded->w, decoded->h) || 1.0 * decoded->w * decoded->h > pixelsLeft) return nullptr;
     const sdl::Unique<SDL_Surface> image(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (!image) return nullptr;
     const auto* pixels = static_cast<const uint32_t*>(image->pixels);
@@ -88,6 +98,7 @@ private:
         page_ = std::make_unique<HtmlPage>(runtime_, response.body);
         sheet_.y = 0;
         imagesAwaited_ = 0;
+        pagePixels_ = 0;
         for (const auto& [source, image] : page_->images) fetchImage(source);
         if (imagesAwaited_ == 0) complete();
     }
@@ -97,7 +108,11 @@ private:
         if (!Url::parse(url) || imagesAwaited_ == kMostImages) return;
         ++imagesAwaited_;
         calls_.push_back(http_.send({url}, [this, source](const HttpResponse& response) {
-            if (response.ok()) page_->images[source] = decodeImage(response.body);
+            if (response.ok()) {
+                auto image = decodeImage(response.body, kMostPagePixels - pagePixels_);
+                if (image) pagePixels_ += image->width * image->height;
+                page_->images[source] = std::move(image);
+            }
             if (--imagesAwaited_ == 0) complete();
         }));
     }
@@ -141,6 +156,7 @@ private:
     std::vector<Http::Call> calls_;
     Timer refusal_;
     size_t imagesAwaited_ = 0;
+    double pagePixels_ = 0;
     int pageHeight_ = 0;
     std::optional<Grip> grip_;
     bool dragged_ = false;

@@ -1,0 +1,135 @@
+#include "backends/desktop/ImageSize.h"
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <span>
+#include <utility>
+
+#include "backends/desktop/WebpHeader.h"
+
+namespace kuorimo {
+namespace {
+
+using Size = std::optional<ImageSize>;
+
+/// The byte at `at`, or 0 past the end, so that a file cut short reads as a size of none.
+uint32_t byteAt(std::string_view bytes, size_t at) {
+    return at < bytes.size() ? static_cast<uint8_t>(bytes[at]) : 0;
+}
+
+uint32_t bigEndian(std::string_view bytes, size_t at, int count) {
+    uint32_t value = 0;
+    for (int i = 0; i < count; ++i) value = value << 8 | byteAt(bytes, at + i);
+    return value;
+}
+
+uint32_t littleEndian(std::string_view bytes, size_t at, int count) {
+    uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i) value = value << 8 | byteAt(bytes, at + i);
+    return value;
+}
+
+Size png(std::string_view bytes) {
+    return ImageSize{1.0 * bigEndian(bytes, 16, 4), 1.0 * bigEndian(bytes, 20, 4)};
+}
+
+/// The size of the frame that starts the file, which is the one decoded; no smaller than the screen it lies on.
+Size gif(std::string_view bytes) {
+    const uint32_t flags = byteAt(bytes, 10);
+    size_t at = 13 + ((flags & 0x80) != 0 ? 3 << ((flags & 7) + 1) : 0);
+    while (at < bytes.size() && byteAt(bytes, at) == 0x21) {
+        // An extension: its label, then blocks of data each led by its length, up to an empty one.
+        at += 2;
+        while (at < bytes.size() && byteAt(bytes, at) != 0) at += byteAt(bytes, at) + 1;
+        ++at;
+    }
+    if (byteAt(bytes, at) != 0x2C) return std::nullopt;
+    return ImageSize{1.0 * std::max(littleEndian(bytes, 6, 2), littleEndian(bytes, at + 5, 2)),
+                     1.0 * std::max(littleEndian(bytes, 8, 2), littleEndian(bytes, at + 7, 2))};
+}
+
+Size jpeg(std::string_view bytes) {
+    for (size_t at = 2; at + 9 < bytes.size(); at += 2 + bigEndian(bytes, at + 2, 2)) {
+        const uint32_t marker = bigEndian(bytes, at, 2);
+        if ((marker & 0xFF00) != 0xFF00) return std::nullopt;
+        // The frame headers are C0 to CF, but for the tables that share their range.
+        const bool frame =
+            marker >= 0xFFC0 && marker <= 0xFFCF && marker != 0xFFC4 && marker != 0xFFC8 && marker != 0xFFCC;
+        if (frame) return ImageSize{1.0 * bigEndian(bytes, at + 7, 2), 1.0 * bigEndian(bytes, at + 5, 2)};
+    }
+    return std::nullopt;
+}
+
+Size bmp(std::string_view bytes) {
+    const auto height = static_cast<int32_t>(littleEndian(bytes, 22, 4));
+    return ImageSize{1.0 * static_cast<int32_t>(littleEndian(bytes, 18, 4)), height < 0 ? -1.0 * height : height};
+}
+
+Size webp(std::string_view bytes) {
+    const auto header = parseWebpHeader({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+    if (header.width == 0) return std::nullopt;
+    return ImageSize{1.0 * header.width, 1.0 * header.height};
+}
+
+/// The value of an attribute in the text of one tag, or empty.
+std::string_view attribute(std::string_view tag, std::string_view name) {
+    for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        const bool whole =
+            at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\n' || tag[at - 1] == '\t' || tag[at - 1] == '\r');
+        const size_t quote = at + name.size() + 1;
+        if (!whole || quote >= tag.size() || tag[quote - 1] != '=' || (tag[quote] != '"' && tag[quote] != '\'')) {
+            continue;
+        }
+        const size_t end = tag.find(tag[quote], quote + 1);
+        if (end != std::string_view::npos) return tag.substr(quote + 1, end - quote - 1);
+    }
+    return {};
+}
+
+/// A length in pixels at 96 to the inch, as the decoder reads it; none in units of the page or the font.
+std::optional<double> pixels(std::string_view length) {
+    double number = 0;
+    const auto [end, error] = std::from_chars(length.data(), length.data() + length.size(), number);
+    if (error != std::errc() || !(number > 0)) return std::nullopt;
+    static constexpr std::array<std::pair<std::string_view, double>, 7> kUnits{
+        {{"", 1}, {"px", 1}, {"pt", 96 / 72.0}, {"pc", 16}, {"mm", 96 / 25.4}, {"cm", 96 / 2.54}, {"in", 96}}};
+    const std::string_view unit(end, length.data() + length.size());
+    for (const auto& [name, scale] : kUnits) {
+        if (unit == name) return number * scale;
+    }
+    return std::nullopt;
+}
+
+/// Without a width and height of its own, a drawing takes its view box's.
+Size svg(std::string_view text) {
+    const size_t start = text.find("<svg");
+    const size_t end = text.find('>', start);
+    if (start == std::string_view::npos || end == std::string_view::npos) return std::nullopt;
+    const auto tag = text.substr(start, end - start);
+    const auto width = pixels(attribute(tag, "width")), height = pixels(attribute(tag, "height"));
+    if (width && height) return ImageSize{*width, *height};
+    std::array<double, 4> box{};
+    auto rest = attribute(tag, "viewBox");
+    for (double& value : box) {
+        while (!rest.empty() && (rest.front() == ' ' || rest.front() == ',')) rest.remove_prefix(1);
+        const auto [next, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
+        if (error != std::errc()) return std::nullopt;
+        rest.remove_prefix(static_cast<size_t>(next - rest.data()));
+    }
+    return ImageSize{width.value_or(box[2]), height.value_or(box[3])};
+}
+
+}  // namespace
+
+std::optional<ImageSize> declaredImageSize(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG\r\n\x1a\n")) return png(bytes);
+    if (bytes.starts_with("GIF87a") || bytes.starts_with("GIF89a")) return gif(bytes);
+    if (bytes.starts_with("\xFF\xD8")) return jpeg(bytes);
+    if (bytes.starts_with("BM")) return bmp(bytes);
+    if (bytes.starts_with("RIFF") && bytes.substr(8, 4) == "WEBP") return webp(bytes);
+    if (bytes.find("<svg") != std::string_view::npos) return svg(bytes);
+    return std::nullopt;
+}
+
+}  // namespace kuorimo
