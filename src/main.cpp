@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "backends/SilentAudio.h"
+#include "backends/desktop/LeanMemory.h"
 #include "backends/desktop/OpenAlAudio.h"
 #include "backends/desktop/SdlClipboard.h"
 #include "backends/desktop/SystemClock.h"
@@ -12,6 +13,7 @@
 
 int main(int argc, char** argv) try {
     using namespace kuorimo;
+    keepMemoryLean();
     Options options;
     CLI::App app("Kuorimo: 22 Japanese urban legends, each with something wrong in the picture.", "kuorimo");
     addOptions(app, options);

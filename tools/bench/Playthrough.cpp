@@ -3,6 +3,7 @@
 
 #include "app/Main.h"
 #include "backends/desktop/Canvas.h"
+#include "backends/desktop/LeanMemory.h"
 #include "backends/desktop/SystemClock.h"
 #include "bench/Measure.h"
 #include "chapters/ChapterTable.h"
@@ -141,6 +142,7 @@ private:
 }  // namespace
 
 void measurePlaythrough() {
+    keepMemoryLean();
     Playthrough().run();
 }
 

@@ -5,6 +5,7 @@
 #include "app/Main.h"
 #include "backends/MemoryClipboard.h"
 #include "backends/SilentAudio.h"
+#include "backends/desktop/LeanMemory.h"
 #include "backends/desktop/SystemClock.h"
 #include "backends/desktop/Window.h"
 #include "bench/Measure.h"
@@ -98,6 +99,7 @@ private:
 }  // namespace
 
 void measureRealTime() {
+    keepMemoryLean();
     const SystemClock clock;
     const sdl::Video video;
     const TempFolder folder;

@@ -18,7 +18,6 @@ namespace {
 
 // Of images decoded ahead and not yet drawn: about one full picture.
 constexpr int64_t kMostPixelsAhead = 2'000'000;
-constexpr int kLeastMappedBytes = 256 * 1024;
 
 SDL_PixelFormatEnum formatOf(bool alpha) {
     return alpha ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_BGR888;
@@ -83,12 +82,7 @@ Textures::Textures(SDL_Renderer& renderer, int64_t mostPixels)
     : renderer_(renderer),
       mostPixels_(mostPixels),
       blank_(sdl::own(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1),
-                      "cannot make a texture")) {
-    // Left alone, the allocator learns to keep picture-sized blocks on its heap, and never gives them back.
-    mallopt(M_MMAP_THRESHOLD, kLeastMappedBytes);
-    // Each thread that decodes would otherwise get an arena of its own, which keeps its free memory when it ends.
-    mallopt(M_ARENA_MAX, 1);
-}
+                      "cannot make a texture")) {}
 
 void Textures::letGo() {
     if (std::exchange(forgotten_, 0) == 0) return;
