@@ -24,6 +24,8 @@ public:
     MyAnalytics analytics;
     MyNotifications notification;
     MyFirebase firebase;
+    /// Made before `tenjin`, so that its request for the ad units goes out first; until then it only keeps the
+    /// reference to `tenjin` that it is given.
     AdManager adManager;
     MyTenjin tenjin;
     MyIDFA idfa;

@@ -26,7 +26,8 @@ public:
     }
     void addEventListenerDownUp(DisplayObject& object, Handler onPress, Handler onTap);
 
-    /// Drops everything below the container; the container itself keeps its registration.
+    /// Drops the handlers of the container and everything below it; the container keeps only its entry, with its
+    /// own setting of its brightness while pressed.
     void removeEventListenerAll(const Sprite& container);
 
     void setDownMeido(const DisplayObject& object, double meido);

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Fails for an include that runs up the layout: each folder of src/ may include only itself, `platform/` and the
+# folders that src/CMakeLists.txt makes before it.
+# Usage: layout.sh SOURCE_FOLDER
+set -euo pipefail
+src=$1/src
+mapfile -t order < <(sed -n 's/^kuorimo_folder(\([a-z_]*\) .*/\1/p' "$src/CMakeLists.txt")
+allowed=platform
+found=0
+for folder in "${order[@]}"; do
+    allowed="$allowed|$folder"
+    while IFS= read -r line; do
+        echo "runs up the layout: $line"
+        found=1
+    done < <(grep -rnE '^#include "[a-z_]+/' "$src/$folder" | grep -vE "#include \"($allowed)/" || true)
+done
+exit $found
