@@ -36,7 +36,10 @@ void MySound::_chudan() {
     if (isChudan()) return;
     update();
     const auto position = playback_ ? std::optional(playback_->progress().positionMs) : std::nullopt;
+    // A fade goes on by the clock, so that a fade-out cut by a suspension still ends in silence.
+    auto fade = std::move(fade_);
     _stop();
+    fade_ = std::move(fade);
     chudanPositionMs_ = position;
 }
 

@@ -130,8 +130,13 @@ TEST_F(SoundTest, FadesEnvelopesAndTheMasterVolumeShapeTheGain) {
     EXPECT_NEAR(halfway / full, 0.5, 0.03);
     sound.setBgmVol(0.259);
     EXPECT_NEAR(gainNow("AmbientRain") / full, 0.25, 0.02);
+    // A fade-out that a suspension cuts short does not come back at full volume.
     sound.stopFadeBGM(500);
+    rig.frames(6);
+    sound.chudanBGM(MySoundManager::Source::System);
     rig.frames(25);
+    sound.rePlayBGM(MySoundManager::Source::System);
+    rig.frames(2);
     EXPECT_EQ(sound.soundingMusic(), "");
     EXPECT_EQ(OneSQL(rig.core).getLocal("kuo").get("bgmVol").toText(), "0.25");
 
