@@ -22,20 +22,9 @@ TextWrite::TextWrite(TextField& field, int fps)
 
 void TextWrite::addText(std::string_view text) {
     if (!queue_.empty()) queue_ += U'\n';
-    const size_t start = queue_.size();
     for (const char32_t character : decodeUtf8(text)) {
         queue_ += character == U'\r' || character == U'Θ' ? U'\n' : character;
     }
-    styles_.resize(queue_.size());
-    for (const auto& [word, style] : colorWords_) {
-        for (size_t at = queue_.find(word, start); at != std::u32string::npos; at = queue_.find(word, at + 1)) {
-            std::fill_n(styles_.begin() + static_cast<ptrdiff_t>(at), word.size(), style);
-        }
-    }
-}
-
-void TextWrite::setColor(std::string_view word, const TextField::Style& style) {
-    colorWords_[decodeUtf8(word)] = style;
 }
 
 void TextWrite::writeStart() {
@@ -92,16 +81,17 @@ void TextWrite::openLine() {
 
 double TextWrite::widthOf(const Line& line) const {
     double width = 0;
-    for (size_t i = line.begin; i < line.end; ++i) width += field_.measure({&queue_[i], 1}, styles_[i].size);
+    for (size_t i = line.begin; i < line.end; ++i) width += field_.measure({&queue_[i], 1});
     return width;
 }
 
 void TextWrite::show() {
-    field_.setText("");
+    std::u32string shown;
     for (const auto& line : lines_) {
-        if (&line != &lines_.front()) field_.appendText("\n", {});
-        for (size_t i = line.begin; i < line.end; ++i) field_.appendText(encodeUtf8({&queue_[i], 1}), styles_[i]);
+        if (&line != &lines_.front()) shown += U'\n';
+        shown.append(queue_, line.begin, line.end - line.begin);
     }
+    field_.setText(encodeUtf8(shown));
 }
 
 void TextWrite::textAllWrite() {
@@ -117,7 +107,6 @@ void TextWrite::textAllSkip() {
 
 void TextWrite::clearText() {
     queue_.clear();
-    styles_.clear();
     lines_.clear();
     position_ = endCount_ = 0;
     started_ = ending_ = lineIsOpen_ = false;

@@ -31,9 +31,6 @@ public:
     void setMachiKai(int steps) { lineBreakWait_ = steps; }
     void setMachi(char32_t character, int steps) { extraWaits_[character] = steps; }
 
-    /// From now on, gives a word its own colour or size wherever it is queued.
-    void setColor(std::string_view word, const TextField::Style& style);
-
 private:
     /// A stretch of the queue.
     struct Line {
@@ -51,8 +48,6 @@ private:
     int endDelay_;
     std::u32string queue_;
     size_t position_ = 0;
-    std::vector<TextField::Style> styles_;
-    std::map<std::u32string, TextField::Style> colorWords_;
     std::vector<Line> lines_;
     std::map<char32_t, int> extraWaits_;
     int lineBreakWait_ = 0, waitCount_ = 0, waitLimit_ = 0, endCount_ = 0;

@@ -44,13 +44,6 @@ TEST_F(TextWriteTest, ACharacterThatWrapsAfterALongerWaitWaitsAgain) {
     EXPECT_EQ(type("あいうえお"), std::string(5, '1') + "222223");
 }
 
-TEST_F(TextWriteTest, AColourWordIsMeasuredAtItsOwnSize) {
-    writer.setColor("赤い", {0xFF0000, 40});
-    type("赤い紙、青い紙");
-    EXPECT_EQ(field.text(), "赤い\n紙、青い\n紙");
-    EXPECT_EQ(field.textWidth(), 80);
-}
-
 TEST_F(TextWriteTest, ACharacterWiderThanTheFieldStillEnds) {
     field.setSize(5, 3 * 28);
     type("あい");
