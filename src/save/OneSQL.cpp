@@ -38,7 +38,8 @@ bool hasSaveLayout(Database& file) {
         const auto& type = row[0];
         const auto& name = row[1];
         if (type == "index") continue;
-        const bool plain = std::ranges::all_of(name, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; });
+        const bool plain = std::ranges::all_of(
+            name, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; });
         if (type != "table" || !plain) return false;
         // Throws when a column that the game reads is missing.
         if (name.starts_with("etc_data_")) file.execute("SELECT key, value, type FROM " + name + " LIMIT 0");

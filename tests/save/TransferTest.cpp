@@ -64,8 +64,10 @@ TEST(Transfer, AFailedImportLeavesTheSaveAsItWasAndStillBeingWritten) {
                  {"another's save", download(saveSentWith("zzzzzzzz")), ""},
                  // Those two would stop the game at every start, or act on every later write.
                  {"a column short", download(altered(sound, "ALTER TABLE etc_data_kuo DROP COLUMN type")), ""},
-                 {"a trigger", download(altered(sound, "CREATE TRIGGER t AFTER INSERT ON etc_data_kuo BEGIN "
-                                                       "DELETE FROM etc_data_kuo; END")),
+                 {"a trigger",
+                  download(altered(sound,
+                                   "CREATE TRIGGER t AFTER INSERT ON etc_data_kuo BEGIN "
+                                   "DELETE FROM etc_data_kuo; END")),
                   ""},
                  {"not confirmed", download(sound), "res_stat=ng"},
                  {"never confirmed", download(sound), "silence"}};
