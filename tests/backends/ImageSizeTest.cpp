@@ -47,6 +47,8 @@ TEST(ImageSize, IsReadFromTheHeaderOfEachKindOfFile) {
         {"BMP", encoded([](SDL_Surface* image, SDL_RWops* out) { return SDL_SaveBMP_RW(image, out, 0); })},
         {"WebP", webp()},
         {"GIF", gif()},
+        {"JPEG with fill bytes", "\xFF\xD8\xFF\xFF\xFF\xE0" + std::string("\0\x04\0\0", 4) +
+                                     std::string("\xFF\xC2\0\x11\x08\0\x15\0\x25\x03", 10)},
         {"SVG", R"(<?xml version="1.0"?><svg stroke-width="9" width="37" height='21px'>)"},
         {"SVG in its view box", R"(<svg viewBox="0,0 37 21" width="100%">)"},
     };

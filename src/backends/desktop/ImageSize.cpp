@@ -50,13 +50,18 @@ Size gif(std::string_view bytes) {
 }
 
 Size jpeg(std::string_view bytes) {
-    for (size_t at = 2; at + 9 < bytes.size(); at += 2 + bigEndian(bytes, at + 2, 2)) {
-        const uint32_t marker = bigEndian(bytes, at, 2);
-        if ((marker & 0xFF00) != 0xFF00) return std::nullopt;
+    size_t at = 2;
+    while (at + 9 < bytes.size()) {
+        if (byteAt(bytes, at) != 0xFF) return std::nullopt;
+        // Any number of fill bytes may stand before a marker's code, as the decoder allows.
+        while (byteAt(bytes, at + 1) == 0xFF) ++at;
+        const uint32_t code = byteAt(bytes, at + 1);
         // The frame headers are C0 to CF, but for the tables that share their range.
-        const bool frame =
-            marker >= 0xFFC0 && marker <= 0xFFCF && marker != 0xFFC4 && marker != 0xFFC8 && marker != 0xFFCC;
-        if (frame) return ImageSize{1.0 * bigEndian(bytes, at + 7, 2), 1.0 * bigEndian(bytes, at + 5, 2)};
+        if (code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC) {
+            return ImageSize{1.0 * bigEndian(bytes, at + 7, 2), 1.0 * bigEndian(bytes, at + 5, 2)};
+        }
+        const bool standsAlone = code == 0x01 || (code >= 0xD0 && code <= 0xD7);
+        at += standsAlone ? 2 : 2 + bigEndian(bytes, at + 2, 2);
     }
     return std::nullopt;
 }
