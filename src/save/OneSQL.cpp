@@ -31,18 +31,26 @@ bool succeeds(Work work) {
     }
 }
 
-/// A received file that the game could not read at the next start, or that would act on its own when written to
-/// (a trigger), would stop the game at every start from then on; one that gets through here can only hold wrong values.
+/// How every table of the save is made, after "CREATE TABLE" and its name.
+constexpr const char* kColumns = " (key  TEXT NOT NULL, value  TEXT, type  TEXT, PRIMARY KEY (key ASC))";
+
+bool isTableName(const std::string& name) {
+    return name.starts_with("etc_data_") && std::ranges::all_of(name, [](char c) {
+               return std::islower(static_cast<unsigned char>(c)) != 0 ||
+                      std::isdigit(static_cast<unsigned char>(c)) != 0 || c == '_';
+           });
+}
+
+/// A received file is taken only when it holds nothing but tables as the game itself makes them, each with the index
+/// of its key. Any other layout, index, view or trigger could stop the game at every start, or change what a later
+/// write does.
 bool hasSaveLayout(Database& file) {
-    for (const auto& row : file.execute("SELECT type, name FROM sqlite_master")) {
+    for (const auto& row : file.execute("SELECT type, name, tbl_name, ifnull(sql, '') FROM sqlite_master")) {
         const auto& type = row[0];
         const auto& name = row[1];
-        if (type == "index") continue;
-        const bool plain = std::ranges::all_of(
-            name, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; });
-        if (type != "table" || !plain) return false;
-        // Throws when a column that the game reads is missing.
-        if (name.starts_with("etc_data_")) file.execute("SELECT key, value, type FROM " + name + " LIMIT 0");
+        const bool table = type == "table" && isTableName(name) && row[3] == "CREATE TABLE " + name + kColumns;
+        const bool keyIndex = type == "index" && name == "sqlite_autoindex_" + row[2] + "_1" && row[3].empty();
+        if (!table && !keyIndex) return false;
     }
     return true;
 }
@@ -105,8 +113,7 @@ SaveData OneSQL::load(const std::string& table) {
     SaveData data;
     if (!database_) return data;
     try {
-        database_->execute("CREATE TABLE IF NOT EXISTS " + table +
-                           " (key  TEXT NOT NULL, value  TEXT, type  TEXT, PRIMARY KEY (key ASC))");
+        database_->execute("CREATE TABLE IF NOT EXISTS " + table + kColumns);
         for (const auto& row : database_->execute("SELECT key, value, type FROM " + table)) {
             data[row[0]] = decodeValue({row[1], row[2]});
         }

@@ -22,8 +22,8 @@ public:
     bool backupEXE();
     std::optional<std::string> readBackup() const { return files_.read(backup_); }
 
-    /// Keeps another device's save beside the live one, if it is a sound database of nothing but tables in the game's
-    /// layout, with that transfer key in it.
+    /// Keeps another device's save beside the live one, if it is a sound database of nothing but the game's own tables,
+    /// with that transfer key in it.
     bool stageImport(const std::string& bytes, const std::string& savekey);
     void discardImport() { files_.remove(import_); }
     /// Puts the staged save in the live one's place. From then on nothing is written: the game has to be restarted.

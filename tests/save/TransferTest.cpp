@@ -36,12 +36,13 @@ std::string saveSentWith(const std::string& key) {
     return Base64::decode(Url::decodeForm(sender.http.requests.back().body)->at("jsonStr")).value();
 }
 
-/// A save changed by a statement of SQL, as a device or a server that is not ours might send it.
-std::string altered(const std::string& bytes, const std::string& sql) {
+/// A save changed by statements of SQL, as a device or a server that is not ours might send it.
+std::string altered(const std::string& bytes, std::initializer_list<std::string> statements) {
     const TempFolder folder;
     const auto file = folder.path() / "altered.db";
     std::ofstream(file, std::ios::binary) << bytes;
-    Database(file, Database::Mode::Create).execute(sql);
+    Database database(file, Database::Mode::Create);
+    for (const auto& sql : statements) database.execute(sql);
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
@@ -55,22 +56,28 @@ TEST(Transfer, AFailedImportLeavesTheSaveAsItWasAndStillBeingWritten) {
     const struct {
         const char* what;
         std::string download, confirmation;
-    } cases[] = {{"refused", "res_stat=ng", ""},
-                 {"unreadable", "<html>", ""},
-                 {"bad Base64", kGranted + "&jsonStr=*", ""},
-                 {"no file", kGranted, ""},
-                 {"no database", download(std::string(9000, 'x')), ""},
-                 {"cut short", download(sound.substr(0, sound.size() - 4096)), ""},
-                 {"another's save", download(saveSentWith("zzzzzzzz")), ""},
-                 // Those two would stop the game at every start, or act on every later write.
-                 {"a column short", download(altered(sound, "ALTER TABLE etc_data_kuo DROP COLUMN type")), ""},
-                 {"a trigger",
-                  download(altered(sound,
-                                   "CREATE TRIGGER t AFTER INSERT ON etc_data_kuo BEGIN "
-                                   "DELETE FROM etc_data_kuo; END")),
-                  ""},
-                 {"not confirmed", download(sound), "res_stat=ng"},
-                 {"never confirmed", download(sound), "silence"}};
+    } cases[] = {
+        {"refused", "res_stat=ng", ""},
+        {"unreadable", "<html>", ""},
+        {"bad Base64", kGranted + "&jsonStr=*", ""},
+        {"no file", kGranted, ""},
+        {"no database", download(std::string(9000, 'x')), ""},
+        {"cut short", download(sound.substr(0, sound.size() - 4096)), ""},
+        {"another's save", download(saveSentWith("zzzzzzzz")), ""},
+        // These would stop the game at every start, or change what a later write does.
+        {"a column short", download(altered(sound, {"ALTER TABLE etc_data_kuo DROP COLUMN type"})), ""},
+        {"a trigger",
+         download(
+             altered(sound, {"CREATE TRIGGER t AFTER INSERT ON etc_data_kuo BEGIN DELETE FROM etc_data_kuo; END"})),
+         ""},
+        {"a name in capitals",
+         download(altered(sound, {"ALTER TABLE etc_data_kuo RENAME TO t", "ALTER TABLE t RENAME TO ETC_DATA_KUO",
+                                  "ALTER TABLE ETC_DATA_KUO DROP COLUMN type"})),
+         ""},
+        {"an index of its own",
+         download(altered(sound, {"CREATE UNIQUE INDEX i ON etc_data_kuo (type) WHERE key GLOB 'new*'"})), ""},
+        {"not confirmed", download(sound), "res_stat=ng"},
+        {"never confirmed", download(sound), "silence"}};
     for (const auto& [what, reply, confirmation] : cases) {
         SCOPED_TRACE(what);
         Install install("receiver");
