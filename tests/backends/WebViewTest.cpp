@@ -69,6 +69,17 @@ TEST_F(WebViewTest, APagesImagesTogetherHaveNoMorePixelsThanTheLargestOneMay) {
         1);
 }
 
+TEST_F(WebViewTest, ADrawingIsMadeAtTheSizeItsHeaderGivesWhateverElseItHolds) {
+    load(R"(<body style="margin: 0"><img src="a.svg">)");
+    http.answer("https://site.test/ads/a.svg",
+                R"(<svg width="30" height="20" width="3000" height="2000"><rect width="9" height="9"/></svg>)");
+    std::vector<double> widths;
+    for (const auto& command : runtime.drawList()) {
+        if (const auto* image = std::get_if<BitmapPaint>(&command.paint)) widths.push_back(image->bitmap->width);
+    }
+    EXPECT_THAT(widths, ElementsAre(30));
+}
+
 TEST_F(WebViewTest, ADragScrollsWithinThePageAndOnlyATapFollowsAWebLink) {
     load(R"(<style>a { display: block; height: 300px }</style><a href="/away">away</a>
             <a href="javascript:run">script</a><a href="more">more</a><a href="inside">inside</a>)");

@@ -3,7 +3,7 @@
 #include <SDL_image.h>
 
 #include "backends/desktop/HtmlPage.h"
-#include "backends/desktop/ImageSize.h"
+#include "backends/desktop/ImageHeader.h"
 #include "backends/desktop/Sdl.h"
 #include "core/Url.h"
 
@@ -21,17 +21,37 @@ constexpr double kMostPagePixels = 1.0 * kLongestImageSide * kLongestImageSide;
 constexpr double kTapSlop = 12;
 
 bool fits(double width, double height) {
-    return std::min(width, height) >= 1 && std::max(width, height) <= kLongestImageSide;
+    return width >= 1 && height >= 1 && width <= kLongestImageSide && height <= kLongestImageSide;
+}
+
+/// A drawing is made at the size that its header was read to give, whatever its decoder reads there.
+SDL_Surface* decode(const ImageHeader& header, SDL_RWops* bytes) {
+    switch (header.kind) {
+        case ImageHeader::Kind::Png:
+            return IMG_LoadPNG_RW(bytes);
+        case ImageHeader::Kind::Gif:
+            return IMG_LoadGIF_RW(bytes);
+        case ImageHeader::Kind::Jpeg:
+            return IMG_LoadJPG_RW(bytes);
+        case ImageHeader::Kind::Bmp:
+            return IMG_LoadBMP_RW(bytes);
+        case ImageHeader::Kind::Webp:
+            return IMG_LoadWEBP_RW(bytes);
+        case ImageHeader::Kind::Svg:
+            return IMG_LoadSizedSVG_RW(bytes, static_cast<int>(std::ceil(header.width)),
+                                       static_cast<int>(std::ceil(header.height)));
+    }
+    return nullptr;
 }
 
 /// Null for what is no image, or one too large or with more pixels than are left.
 BitmapDataPtr decodeImage(const std::string& bytes, double pixelsLeft) {
     // A small file can declare a huge picture, which is refused before it takes that memory.
-    const auto declared = declaredImageSize(bytes);
-    if (!declared || !fits(declared->width, declared->height) || declared->width * declared->height > pixelsLeft)
-        return nullptr;
-    const sdl::Unique<SDL_Surface> decoded(
-        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    const auto header = readImageHeader(bytes);
+    if (!header || !fits(header->width, header->height) || header->width * header->height > pixelsLeft) return nullptr;
+    SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const sdl::Unique<SDL_Surface> decoded(decode(*header, file));
+    SDL_RWclose(file);
     if (!decoded || !fits(decoded->w, decoded->h) || 1.0 * decoded->w * decoded->h > pixelsLeft) return nullptr;
     const sdl::Unique<SDL_Surface> image(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (!image) return nullptr;
