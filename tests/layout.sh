@@ -5,6 +5,7 @@
 set -euo pipefail
 src=$1/src
 mapfile -t order < <(sed -n 's/^kuorimo_folder(\([a-z_]*\) .*/\1/p' "$src/CMakeLists.txt")
+((${#order[@]} > 0)) || { echo "no folders found in $src/CMakeLists.txt"; exit 1; }
 allowed=platform
 found=0
 for folder in "${order[@]}"; do
@@ -12,6 +13,6 @@ for folder in "${order[@]}"; do
     while IFS= read -r line; do
         echo "runs up the layout: $line"
         found=1
-    done < <(grep -rnE '^#include "[a-z_]+/' "$src/$folder" | grep -vE "#include \"($allowed)/" || true)
+    done < <(grep -rnE '^\s*#\s*include\s*"[a-z_]+/' "$src/$folder" | grep -vE "include\s*\"($allowed)/" || true)
 done
 exit $found
