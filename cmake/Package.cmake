@@ -2,7 +2,13 @@
 
 set(KUORIMO_BAKE_CACHE "$ENV{KUORIMO_BAKE_CACHE}" CACHE PATH "Where baked symbols are kept between builds")
 if(NOT KUORIMO_BAKE_CACHE)
-  set(KUORIMO_BAKE_CACHE ${PROJECT_SOURCE_DIR}/build/bake-cache)
+  # The builds under build/ share one; a build elsewhere keeps its own.
+  cmake_path(IS_PREFIX PROJECT_SOURCE_DIR ${CMAKE_BINARY_DIR} in_source_tree)
+  if(in_source_tree)
+    set(KUORIMO_BAKE_CACHE ${PROJECT_SOURCE_DIR}/build/bake-cache)
+  else()
+    set(KUORIMO_BAKE_CACHE ${CMAKE_BINARY_DIR}/bake-cache)
+  endif()
 endif()
 
 # Adds a target that bakes the SVG symbols of a folder into <package>/art.
@@ -32,6 +38,11 @@ function(kuorimo_copy target folder)
   add_custom_target(${target} DEPENDS ${copies})
 endfunction()
 
+# The art's lettering needs these too. Without them the SVG renderer would quietly stand in another font, and the
+# bake cache would keep that.
+find_file(KUORIMO_BRUSH kouzan-mouhitsu.ttf PATHS /usr/share/fonts/truetype/kouzan-mouhitsu REQUIRED)
+find_file(KUORIMO_KLEE KleeOne-Regular.ttf PATHS /usr/share/fonts/truetype/klee REQUIRED)
+find_file(KUORIMO_KLEE_BOLD KleeOne-SemiBold.ttf PATHS /usr/share/fonts/truetype/klee REQUIRED)
 kuorimo_bake(art ${PROJECT_SOURCE_DIR}/assets/art ${KUORIMO_PACKAGE_DIR})
 
 file(GLOB tables CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/textfile/*.txt)

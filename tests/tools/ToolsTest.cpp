@@ -53,6 +53,18 @@ TEST_F(BakeTest, ASymbolIsBakedAgainOnlyWhenItOrWhatItBorrowsChanged) {
     EXPECT_EQ(bakedAt("Plain"), plain);
 }
 
+TEST_F(BakeTest, ASymbolThatIsGoneGoesButWhatTheBakerDidNotMakeStays) {
+    write("Kept.svg", "<rect width='4' height='4'/>");
+    write("Gone.svg", "<rect width='4' height='4'/>");
+    ASSERT_THAT(bake(), Pair(0, ""));
+    fs::remove(folder.path() / "art" / "Gone.svg");
+    fs::create_directories(folder.path() / "out" / "notes");
+    ASSERT_THAT(bake(), Pair(0, ""));
+    EXPECT_TRUE(fs::exists(folder.path() / "out" / "Kept"));
+    EXPECT_FALSE(fs::exists(folder.path() / "out" / "Gone"));
+    EXPECT_TRUE(fs::exists(folder.path() / "out" / "notes"));
+}
+
 TEST_F(BakeTest, LayersThatComeOutTheSameShareOneFile) {
     write(
         "Twins.svg",

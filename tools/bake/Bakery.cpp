@@ -82,8 +82,11 @@ void bakeSymbol(const fs::path& file, const BakeFolders& folders) {
 bool bakeAll(const BakeFolders& folders) {
     const auto symbols = findSymbols(folders.sources);
     fs::create_directories(folders.output);
+    // A symbol that is gone goes too; what the baker did not make stays, should the folder be the wrong one.
     for (const auto& baked : fs::directory_iterator(folders.output)) {
-        if (!symbols.contains(baked.path().filename())) fs::remove_all(baked);
+        if (!symbols.contains(baked.path().filename()) && fs::exists(baked.path() / "source.sha1")) {
+            fs::remove_all(baked);
+        }
     }
 
     const std::vector<std::pair<std::string, fs::path>> queue(symbols.begin(), symbols.end());
