@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +20,8 @@ pid_t startVirtualDisplay() {
     if (pipe(ends) != 0) return 0;
     const pid_t server = fork();
     if (server == 0) {
+        // It goes with the bench, however the bench ends.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         close(ends[0]);
         const std::string fd = std::to_string(ends[1]);
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", kScreen, "-nolisten", "tcp", nullptr);
@@ -61,7 +64,12 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     int status = 0;
     if (chosen.size() == 1) {
-        measures.at(chosen.front())();
+        try {
+            measures.at(chosen.front())();
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "kuorimo-bench: {}\n", error.what());
+            status = 1;
+        }
     } else {
         for (const auto name : chosen) {
             if (const pid_t measure = fork(); measure == 0) {

@@ -72,20 +72,26 @@ void serve(const Settings& settings) {
         responder.respond(request, "", response);
     });
     // Read by hand, because the library refuses a form as long as a save.
-    server.Post(
-        ".*", [&](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
-            std::string form;
-            if (!request.is_multipart_form_data())
-                read([&](const char* data, size_t size) { return form.append(data, size).size() <= kLargestRequest; });
-            responder.respond(request, form, response);
-        });
+    server.Post(".*",
+                [&](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
+                    std::string form;
+                    const bool whole = request.is_multipart_form_data() || read([&](const char* data, size_t size) {
+                                           return form.append(data, size).size() <= kLargestRequest;
+                                       });
+                    // A form cut short by a hang-up is not taken for the whole of it.
+                    if (!whole) {
+                        response.status = 400;
+                        return;
+                    }
+                    responder.respond(request, form, response);
+                });
 
     const int port = settings.port == 0                              ? server.bind_to_any_port(kLoopback)
                      : server.bind_to_port(kLoopback, settings.port) ? settings.port
                                                                      : -1;
     if (port < 0) throw std::runtime_error(fmt::format("cannot listen on port {}", settings.port));
     std::cout << kLoopback << ':' << port << std::endl;
-    server.listen_after_bind();
+    if (!server.listen_after_bind()) throw std::runtime_error("stopped listening");
 }
 
 }  // namespace
@@ -99,7 +105,7 @@ int main(int argc, char** argv) try {
         ->required();
     app.add_option("--port", settings.port, "The port to listen on (default: any free one)")
         ->check(CLI::Range(0, 65535));
-    app.add_option("--package", settings.game.package, "The folder of baked assets");
+    app.add_option("--package", settings.game.package, "The folder of baked assets")->check(CLI::ExistingDirectory);
     app.add_option("--fault", settings.fault, "Misbehave at every request")
         ->check(CLI::IsMember({"error", "rubbish", "slow"}));
     if (const auto exitCode = kuorimo::parseCommandLine(app, argc, argv)) return *exitCode;

@@ -21,7 +21,7 @@ void addChapter(SDL_Surface& sheet, int story, int chapter, const std::filesyste
     Player player(driver);
     int moment = 0;
     const auto paste = [&] {
-        driver.shot(scratch / "shot.png");
+        if (const auto failure = driver.shot(scratch / "shot.png")) throw std::runtime_error(*failure);
         const auto shot = sdl::own(IMG_Load((scratch / "shot.png").c_str()), "cannot read a screenshot");
         const auto wide = sdl::own(SDL_ConvertSurface(shot.get(), sheet.format, 0), "cannot convert a screenshot");
         const SDL_Rect cell{(chapter - 1) * kCellWidth, moment++ * kCellHeight, kCellWidth, kCellHeight};
