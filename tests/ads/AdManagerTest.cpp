@@ -27,11 +27,8 @@ struct Ads : PhoneRig {
         ads.playRewardedAd("Hint", [this](VideoAdResult result) { results.push_back(result); });
     }
     std::optional<Point> centreOf(const std::string& name) {
-        std::optional<Point> centre;
-        forEachShowing(runtime.screen(), [&](DisplayObject& object) {
-            if (object.name == name) centre = object.stageBounds().center();
-        });
-        return centre;
+        const auto box = boxOf(name);
+        return box ? std::optional(box->center()) : std::nullopt;
     }
     bool sawRequest(const std::string& piece) {
         return std::ranges::any_of(http.requests,

@@ -22,14 +22,6 @@ struct Mediation : PhoneRig {
     void play(VideoAdKind kind) {
         max.play(kind, [this](VideoAdResult result) { results.push_back(result); });
     }
-    std::optional<Rect> boxOf(const std::string& name) {
-        std::optional<Rect> box;
-        forEachShowing(runtime.screen(), [&](DisplayObject& object) {
-            if (object.name == name) box = object.stageBounds();
-        });
-        return box;
-    }
-
     bool adsAllowed = true;
     AppLovinMax max{core, [this] { return adsAllowed; }};
     std::vector<VideoAdResult> results;

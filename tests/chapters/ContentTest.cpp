@@ -101,6 +101,7 @@ struct ContentTest : testing::TestWithParam<int> {
         checkText(data.hintText, 48);
         checkHintEnding(data.hintText);
         checkText(data.answerItem.name + "\n" + data.answerItem.descript, 13);
+        EXPECT_LE(std::ranges::count(data.answerItem.descript, '\n'), 2) << data.answerItem.descript;
         EXPECT_EQ(!data.hintText.empty(), isTap);
         EXPECT_EQ(!data.answerItem.name.empty(), isTap);
         if (isTap) context.bitmaps.getBitmapData(data.answerItem.image);

@@ -35,7 +35,7 @@ struct Rig : AppControl {
     /// Taps what `find` of the driver would, and lets a frame pass; throws when a tap cannot reach it.
     void tap(const std::string& name);
 
-    void toScene(SceneId scene) override { scenesAsked.push_back(scene); }
+    void toScene(SceneId) override {}
     void deactivate() override;
     void activate() override;
 
@@ -55,7 +55,6 @@ struct Rig : AppControl {
     Device device{facts};
     RunState state;
     Core core{runtime, platform, device, state, *this, runtime.stage()};
-    std::vector<SceneId> scenesAsked;
 };
 
 }  // namespace kuorimo::test
