@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 
 #include <atomic>
@@ -41,7 +42,11 @@ TEST(KillTest, AfterAKillAtAnyMomentTheSaveLoadsAndHoldsWhatWasShown) {
     for (int round = 0; round < kKills * faultScale(); ++round) {
         const int before = shown;
         const pid_t child = fork();
-        if (child == 0) playUntilKilled(rig, shown);
+        if (child == 0) {
+            // Should the test itself crash, its player goes too.
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            playUntilKilled(rig, shown);
+        }
         // Every other kill waits for the first save, so that a slow machine is not only ever killed while it starts.
         for (int waited = 0; round % 2 == 1 && shown == before && waited < 10'000; ++waited) usleep(1000);
         usleep(Random::range(rig.runtime.random, 0, 30'000));

@@ -32,16 +32,21 @@ Server::Server(const std::string& fault) {
         _exit(1);
     }
     close(output);
+    // A server that hangs is given up on long before the test itself would time out.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!saw("\n")) {
-        if (process_ < 0 || waitpid(process_, nullptr, WNOHANG) != 0)
+        if (process_ < 0 || waitpid(process_, nullptr, WNOHANG) != 0 || std::chrono::steady_clock::now() > deadline) {
+            stop();
             throw std::runtime_error("kuorimo-server did not start");
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     host_ = log().substr(0, log().find('\n'));
 }
 
 void Server::stop() {
-    if (process_ == 0) return;
+    // Not -1 either, which would reach every process there is.
+    if (process_ <= 0) return;
     kill(process_, SIGKILL);
     waitpid(std::exchange(process_, 0), nullptr, 0);
 }
