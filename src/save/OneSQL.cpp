@@ -167,9 +167,9 @@ bool OneSQL::stageImport(const std::string& bytes, const std::string& savekey) {
     Database::Rows rows;
     const auto readKey = [&] {
         Database received(import_, Database::Mode::ReadOnly);
+        if (!hasSaveLayout(received)) return;
         rows = received.execute(std::string("SELECT value FROM etc_data_") + AppInfo::appPrefix +
                                 " WHERE key = 'savekey'");
-        if (!hasSaveLayout(received)) rows.clear();
     };
     if (database_ && files_.write(import_, bytes) && succeeds(readKey) && rows == Database::Rows{{savekey}})
         return true;

@@ -4,6 +4,7 @@
 
 #include "ads/mediation/AppLovinMax.h"
 #include "support/PhoneRig.h"
+#include "support/RecordingExtensions.h"
 
 namespace kuorimo::test {
 namespace {
@@ -86,22 +87,6 @@ TEST(Mediation, AnEventsItemsAreReadByTheirKeys) {
     EXPECT_EQ(MaxEvent("didPayRevenue", "").revenue(), 0);
     EXPECT_TRUE(std::isnan(MaxEvent("didPayRevenue", "Revenue:n/a").revenue()));
 }
-
-/// An ad extension that only writes down how it is called.
-struct RecordingExtensions : Extensions {
-    struct Context : ExtensionContext {
-        explicit Context(std::vector<std::pair<std::string, Arguments>>& calls) : calls(calls) {}
-        ExtensionValue call(const std::string& function, const Arguments& arguments) override {
-            calls.emplace_back(function, arguments);
-            return {};
-        }
-        std::vector<std::pair<std::string, Arguments>>& calls;
-    };
-    std::unique_ptr<ExtensionContext> open(const std::string&) override { return std::make_unique<Context>(calls); }
-    std::optional<std::string> descriptor(const std::string&) const override { return std::nullopt; }
-
-    std::vector<std::pair<std::string, ExtensionContext::Arguments>> calls;
-};
 
 TEST(Mediation, TheRectanglesCentreIsCutToWholePixelsAtEachStep) {
     const struct {

@@ -11,6 +11,7 @@
 #include "services/notifications/MyNotifications.h"
 #include "services/notifications/MyPushNotifications.h"
 #include "support/PhoneRig.h"
+#include "support/RecordingExtensions.h"
 
 namespace kuorimo::test {
 namespace {
@@ -182,33 +183,17 @@ TEST_F(Services, AttributionNeedsTheServersSwitchAndADecision) {
                                            "ZKRTenjinUpdatePostbackConversionValue 1 low"));
 }
 
-/// An attribution extension whose first set-up fails, as a native call may.
-struct FlakyExtensions : Extensions {
-    struct Context : ExtensionContext {
-        explicit Context(FlakyExtensions& owner) : owner(owner) {}
-        ExtensionValue call(const std::string& function, const Arguments&) override {
-            owner.calls.push_back(function);
-            if (function == "ZKRTenjinSetup" && owner.calls.size() == 1) throw std::runtime_error("not ready");
-            return {};
-        }
-        FlakyExtensions& owner;
-    };
-    std::unique_ptr<ExtensionContext> open(const std::string&) override { return std::make_unique<Context>(*this); }
-    std::optional<std::string> descriptor(const std::string&) const override { return std::nullopt; }
-
-    std::vector<std::string> calls;
-};
-
 TEST_F(Services, AFailedAttributionSetUpIsMadeAgainWithTheRetry) {
-    FlakyExtensions extensions;
+    RecordingExtensions extensions;
+    extensions.failsOnce = "ZKRTenjinSetup";
     platform.phone.extensions = &extensions;
     MyTenjin tenjin(core, so);
     tenjin.setOptInOut(true);
     http.answer("get_tenjin_stat.php", "1");
     pass(11000);
     http.answer("get_tenjin_stat.php", "1");
-    EXPECT_THAT(extensions.calls, ElementsAre("ZKRTenjinSetup", "ZKRTenjinSetup", "ZKRTenjinConnect",
-                                              "ZKRTenjinUpdatePostbackConversionValue"));
+    EXPECT_THAT(extensions.names(), ElementsAre("ZKRTenjinSetup", "ZKRTenjinSetup", "ZKRTenjinConnect",
+                                                "ZKRTenjinUpdatePostbackConversionValue"));
 }
 
 TEST_F(Services, RevenueThatIsNoNumberIsDroppedAndSuchATotalReadsAsZero) {

@@ -1,5 +1,6 @@
 #include "backends/desktop/ImageHeader.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
