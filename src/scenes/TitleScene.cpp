@@ -14,7 +14,6 @@ TitleScene::TitleScene(const Context& game)
       buttonFlag_(game.clicks),
       upperBg_(&child("bgLoopContainer.back1")),
       lowerBg_(&child("bgLoopContainer.back2")) {
-    upperBg_->gotoAndStop(Catalogue::stageList.front());
     lowerBg_->visible = false;
     if (game.savedata.tutorialFlag()) return;
     tutorial_ = &addChild(runtime().make<Clip>(runtime(), "Tutorial"));

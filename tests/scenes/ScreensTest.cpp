@@ -69,11 +69,24 @@ void watchVideo(Game& game, const std::string& offerButton, const std::string& e
     game->wait(30);
 }
 
-TEST(Screens, TheTutorialCoversTheTitleButNotThePrivacyPolicy) {
+TEST(Screens, TheTutorialCardTakesItsOwnTapsAndTheTitleTakesTheRest) {
     Game game;
     game->wait(12);
-    EXPECT_TRUE(game.driver().find("ppButton"));
-    EXPECT_FALSE(game.driver().find("touchArea"));
+    const Point title = game.driver().find("touchArea").value();
+    const Point button = game.driver().find("taiken.btn").value();
+    const Point card{button.x, button.y - 150};
+    game.driver().tap(title);
+    game->wait(2);
+    EXPECT_TRUE(game->isIn("TitleScene")) << "the card is still coming in";
+    game->wait(50);
+    game.driver().tap(card);
+    game->wait(2);
+    EXPECT_TRUE(game->isIn("TitleScene")) << "a tap on the card beside its button";
+    game->goTo("touchArea", "StageSelectScene");
+    EXPECT_FALSE(game.context().savedata.tutorialFlag());
+    game.restart();
+    game->wait(12);
+    EXPECT_TRUE(game.driver().find("taiken.btn"));
 }
 
 TEST(Screens, AWrongAnswerOffersAVideoForTheHintAndThenARetry) {
