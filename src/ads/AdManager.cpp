@@ -31,6 +31,7 @@ AdManager::AdManager(const Core& core, MySqlLite& so, const Listeners& listeners
         closeFullScreenAds();
         this->core.app.deactivate();
     });
+    maxAd_.tapped.connect(*this, [this] { logInfo("-------------------- VIDEO AD TAP --------------------"); });
     maxAd_.paid.connect(*this, [this](const MaxEvent& event) {
         if (!std::isfinite(event.revenue())) return;
         listeners_.firebase.logAdImpression(event.adUnitID, event.adFormat, event.adNetworkName, event.revenue());

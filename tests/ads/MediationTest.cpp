@@ -39,6 +39,9 @@ TEST(Mediation, ARewardIsEarnedByWatchingByAClickOrAfterFifteenSeconds) {
                  {"failVideo", 2000, false, Failed},     {"failVideo", 20'000, false, Finished}};
     Mediation rig;
     rig.start();
+    const Owner counter;
+    int taps = 0;
+    rig.max.tapped.connect(counter, [&] { ++taps; });
     for (const auto& [button, afterMs, clicked, result] : cases) {
         rig.phone.outcomes.videoIsClicked = clicked;
         rig.play(VideoAdKind::Rewarded);
@@ -47,6 +50,7 @@ TEST(Mediation, ARewardIsEarnedByWatchingByAClickOrAfterFifteenSeconds) {
         rig.tap(button);
         rig.pass(7000);
         EXPECT_THAT(std::exchange(rig.results, {}), ElementsAre(Failed, result)) << button << afterMs;
+        EXPECT_EQ(std::exchange(taps, 0), clicked ? 1 : 0) << button << afterMs;
     }
 }
 

@@ -81,13 +81,16 @@ void AppLovinMax::initSDK() try {
         logInfo(std::string("initSDK() @ スキップ: ") + reason);
         return;
     }
+    const auto shown = [](const std::string& id) { return id.empty() ? std::string("null") : id; };
     logInfo(fmt::format("initSDK() @ SDK 初期化開始。IDFA: {}, AdUnitId IS: {}, RV: {}, BN: {}, MR: {}",
-                        Str::masked(*idfa_), ids_->interstitial, ids_->rewarded, ids_->banner, ids_->mrec));
+                        Str::masked(*idfa_), shown(ids_->interstitial), shown(ids_->rewarded), shown(ids_->banner),
+                        shown(ids_->mrec)));
     sdkStarted_ = true;
     bridge_.setup();
     bridge_.call("SetConsentFlowSettings",
                  {false, Url::https(core_.platform.servers.webSite, "/app_p/privacy.html"), ""});
     bridge_.call("InitializeSdk", {false});
+    logInfo("initSDK() @ SDK 初期化開始...");
 } catch (const std::runtime_error& error) {
     sdkStarted_ = false;
     logError(std::string("initSDK() @ SDK 初期化失敗: ") + error.what());
@@ -160,6 +163,7 @@ void AppLovinMax::onVideoEvent(VideoUnit& video, const MaxEvent& event) {
     } else if (event.type == "didClick") {
         logInfo(line("広告がクリックされた。", false));
         giveReward_ = isRewarded;
+        tapped.emit();
     } else if (event.type == "didFailToDisplay") {
         logError(line("動画の表示に失敗した。", false));
         checkForceGiveReward();

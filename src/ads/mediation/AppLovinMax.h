@@ -15,6 +15,8 @@ public:
 
     /// A video is about to cover the screen.
     Signal<> willPlay;
+    /// The player tapped a video while it played.
+    Signal<> tapped;
     /// An impression earned money.
     Signal<const MaxEvent&> paid;
 
