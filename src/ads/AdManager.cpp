@@ -100,11 +100,13 @@ void AdManager::refreshRectan() {
 }
 
 void AdManager::hideAllAds() {
+    logDebug("hideAllAds() @ すべての広告を非表示にします。");
     maxAd_.views().hideBanner();
     maxAd_.views().hideMRec();
 }
 
 void AdManager::unHideAllAds() {
+    logDebug("unHideAllAds() @ すべての広告を再表示します。");
     // Coming back to the game must not lay the banner over an open wall.
     if (wall_ && wall_->isStart()) return;
     if (footerWanted_ && !isShownInterAdMC()) maxAd_.views().showBanner();
