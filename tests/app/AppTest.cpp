@@ -160,6 +160,13 @@ TEST(App, BadInputEndsWithOneLineThatNamesItAndLeavesTheSaveAlone) {
         EXPECT_THAT(runCommand(program("kuorimo-drive").string() + " --play " + play + " </dev/null"),
                     testing::Pair(2, HasSubstr(fmt::format("--play: '{}' is no story and chapter", play))));
     }
+    const auto home = game.folder.path() / "home";
+    fs::create_directory(home);
+    EXPECT_EQ(runCommand("printf 'frames 48\\n' | HOME=" + home.string() +
+                         " XDG_DATA_HOME= " + program("kuorimo-drive").string())
+                  .first,
+              0);
+    EXPECT_TRUE(fs::is_empty(home)) << "the driver played on the save of the one who ran it";
     const auto noSaves = game.folder.path() / "no-display";
     EXPECT_THAT(runCommand(kuorimo + " --data-dir " + noSaves.string()),
                 testing::Pair(1, "kuorimo: cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY names one\n"));

@@ -9,6 +9,7 @@
 
 #include "chapters/ChapterTable.h"
 #include "drive/Driver.h"
+#include "drive/TempFolder.h"
 #include "runtime/Clip.h"
 
 namespace {
@@ -41,6 +42,8 @@ int main(int argc, char** argv) try {
         "in its middle.",
         "kuorimo-drive");
     addOptions(app, options);
+    // A driven game must never play on the player's own save.
+    app.get_option("--data-dir")->description("Where saves live (default: a fresh folder, removed at the end)");
     app.add_option("--seed", options.seed, "Makes the run repeatable");
     app.add_option_function<std::string>(
            "--play", [&options](const std::string& text) { options.play = parseChapter(text); },
@@ -55,6 +58,8 @@ int main(int argc, char** argv) try {
     if (const auto exitCode = parseCommandLine(app, argc, argv)) return *exitCode;
 
     if (options.play) findChapter(options.play->first, options.play->second);
+    std::optional<TempFolder> scratch;
+    if (options.dataDir.empty()) options.dataDir = scratch.emplace().path();
     Driver driver(options);
     Runtime& runtime = driver.runtime();
     if (!symbol.empty()) runtime.screen().addChild(runtime.make<Clip>(runtime, symbol));
