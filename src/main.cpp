@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "backends/SilentAudio.h"
+#include "backends/desktop/FolderLock.h"
 #include "backends/desktop/LeanMemory.h"
 #include "backends/desktop/OpenAlAudio.h"
 #include "backends/desktop/SdlClipboard.h"
@@ -27,8 +28,15 @@ int main(int argc, char** argv) try {
         Log::logWarning("Audio", "There is no sound device; the game runs silent.");
         audio = std::make_unique<SilentAudio>(clock);
     }
-    Session session(options, clock, clipboard, *audio);
-    return Window(video, session).run();
+    try {
+        Session session(options, clock, clipboard, *audio);
+        return Window(video, session).run();
+    } catch (const FolderInUse&) {
+        // Started again from the desktop, where the player sees no console. The system's message box may have no
+        // Japanese font.
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Kuorimo", "Kuorimo is already running.", nullptr);
+        throw;
+    }
 } catch (const std::exception& error) {
     fmt::print(stderr, "kuorimo: {}\n", error.what());
     return 1;

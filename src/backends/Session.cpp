@@ -14,6 +14,7 @@ Session::Session(Options options, const Clock& clock, Clipboard& clipboard, Audi
     : options_(std::move(options)),
       device_(deviceProfile(options_.device)),
       files_(packageDirectoryOf(options_), dataDirectoryOf(options_)),
+      saveLock_(files_.storageDirectory()),
       fonts_(files_.packageDirectory() / "fonts"),
       network_(options_.caFile),
       gateway_(options_.servers, files_.packageDirectory() / "pages", network_, browser_),

@@ -2,6 +2,7 @@
 
 #include "backends/Options.h"
 #include "backends/desktop/CurlHttp.h"
+#include "backends/desktop/FolderLock.h"
 #include "backends/desktop/HtmlWebViews.h"
 #include "backends/desktop/LocalFiles.h"
 #include "backends/desktop/SystemBrowser.h"
@@ -41,6 +42,7 @@ private:
     const Options options_;
     const DeviceFacts device_;
     LocalFiles files_;
+    FolderLock saveLock_;
     TtfFonts fonts_;
     CurlHttp network_;
     SystemBrowser browser_;

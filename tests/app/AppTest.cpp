@@ -130,9 +130,17 @@ TEST(App, OnlyALiveSceneAnswersTheRequestsForItsPopUps) {
     EXPECT_TRUE(game->sees("Share") && game->reads("怪談"));
 }
 
+TEST(App, ASecondCopyOnTheSameSaveIsTurnedAwayUntilTheFirstEnds) {
+    Game game;
+    game.context().savedata.addChapterPlayCount(5, 1);
+    EXPECT_THROW(Driver{game.options}, FolderInUse);
+    game.restart();
+    EXPECT_EQ(game.context().savedata.getChapterPlayCount(5, 1), 1);
+}
+
 TEST(App, BadInputEndsWithOneLineThatNamesItAndLeavesTheSaveAlone) {
     Game game;
-    game.driver().close();
+    game.end();
     const auto save = game.folder.path() / "kuoDB.db", package = game.folder.path() / "package";
     const auto before = runCommand("sha1sum " + save.string());
     const std::pair<std::string, std::string> cases[] = {

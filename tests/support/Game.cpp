@@ -27,6 +27,12 @@ void Game::restart(std::optional<Main::Chapter> chapter) {
     player_->awaitScene(chapter ? "PlayScene" : "TitleScene");
 }
 
+void Game::end() {
+    driver_->close();
+    player_.reset();
+    driver_.reset();
+}
+
 Clip& Game::art(const std::string& path) {
     return dynamic_cast<PlayScene&>(*driver_->session().game().sceneController().startedScene()).stageObj().child(path);
 }

@@ -16,6 +16,8 @@ public:
     /// Starts on the title with these options, but its own folder and seed.
     explicit Game(Options given);
     void restart(std::optional<Main::Chapter> chapter = {});
+    /// Ends the game as a player would and lets go of its save, which another program may then open.
+    void end();
 
     Driver& driver() { return *driver_; }
     Player* operator->() { return &*player_; }
