@@ -32,6 +32,8 @@ public:
     /// Undoes the open transaction, if there still is one.
     void rollBack();
     void copyTo(Database& target);
+    /// SQLite opens a file that it may not write for reading alone, and says so only here.
+    bool isReadOnly() const { return sqlite3_db_readonly(connection_.get(), "main") == 1; }
 
 private:
     struct Close {

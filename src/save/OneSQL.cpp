@@ -10,8 +10,8 @@ namespace kuorimo {
 namespace {
 
 constexpr uint64_t kLeastFreeBytes = 50'000'000;
-/// The code that the panel shows when the save cannot be read.
-constexpr int kReadErrorCode = 1;
+/// The codes that the panel shows when the save cannot be read, or can be read but not written.
+constexpr int kReadErrorCode = 1, kWriteErrorCode = 2;
 
 std::string fileName(const char* ending) {
     return std::string(AppInfo::appPrefix) + ending;
@@ -55,6 +55,17 @@ bool hasSaveLayout(Database& file) {
     return true;
 }
 
+/// Whether a file is a database with the game's own main table, as every save is from its first start on.
+bool holdsProgress(const std::filesystem::path& file) {
+    try {
+        Database database(file, Database::Mode::ReadOnly);
+        return database.execute("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = :name",
+                                {{":name", std::string("etc_data_") + AppInfo::appPrefix}}) == Database::Rows{{"1"}};
+    } catch (const SqlError&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 OneSQL::OneSQL(const Core& core)
@@ -80,17 +91,34 @@ OneSQL::OneSQL(const Core& core)
 void OneSQL::open() {
     const auto backupTime = files_.modificationTime(backup_), liveTime = files_.modificationTime(live_);
     const bool backupIsCurrent = backupTime && liveTime && *liveTime <= *backupTime;
-    if (openLive() || (backupIsCurrent && restoreBackup() && openLive())) {
+    int code = openLive();
+    if (code != 0 && backupIsCurrent && restoreBackup()) code = openLive();
+    if (code == 0) {
         backUpupdFlg_ = !backupTime;
         backupEXE();
         return;
     }
-    stop(StorageMessages::saveUnreadable(kReadErrorCode, backupTime), backupTime ? StorageMessages::restoreButton : "",
+    stop(StorageMessages::saveUnreadable(code, backupTime), backupTime ? StorageMessages::restoreButton : "",
          [this] { stop(restoreBackup() ? StorageMessages::restored : StorageMessages::notRestored); });
 }
 
-bool OneSQL::openLive() {
-    return succeeds([&] { database_.emplace(live_, Database::Mode::Create); });
+int OneSQL::openLive() {
+    const bool existed = files_.exists(live_);
+    if (!succeeds([&] { database_.emplace(live_, Database::Mode::Create); })) {
+        return succeeds([&] { Database(live_, Database::Mode::ReadOnly); }) ? kWriteErrorCode : kReadErrorCode;
+    }
+    // A save that may not be written would fail at the player's first answer.
+    if (database_->isReadOnly()) {
+        database_.reset();
+        return kWriteErrorCode;
+    }
+    // An emptied file, or another database in its place, opens as a new game, and its first backup would then
+    // overwrite the player's progress.
+    if (existed && !holdsProgress(live_) && holdsProgress(backup_)) {
+        database_.reset();
+        return kReadErrorCode;
+    }
+    return 0;
 }
 
 bool OneSQL::restoreBackup() {

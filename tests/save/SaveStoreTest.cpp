@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -167,6 +169,52 @@ TEST_F(SaveStoreTest, WithoutASoundBackupNothingIsOfferedOrReplaced) {
     tap("バックアップデータを使う");
     EXPECT_THAT(panel(), Contains(HasSubstr("復旧できません")));
     EXPECT_EQ(files.read(live), damaged);
+}
+
+TEST_F(SaveStoreTest, AnEmptiedOrForeignSaveIsNotTakenForANewGameWhileTheBackupHoldsOne) {
+    saveAndBackUp(3);
+    const auto good = files.read(backup);
+    for (const char* stranger : {"", "CREATE TABLE notes (x)"}) {
+        store.reset();
+        files.write(live, "");
+        if (*stranger != 0) Database(live, Database::Mode::Create).execute(stranger);
+        fs::last_write_time(live, fs::last_write_time(backup) + std::chrono::seconds(60));
+        restart();
+        EXPECT_THAT(panel(), Contains(HasSubstr("エラーコード：1"))) << stranger;
+        EXPECT_FALSE(store->backupEXE());
+        EXPECT_EQ(files.read(backup), good);
+    }
+    tap("バックアップデータを使う");
+    EXPECT_EQ(restart().get("level").toInt(), 3);
+
+    // Without a backup that holds a game, an empty file is a new one.
+    fs::remove(backup);
+    store.reset();
+    files.write(live, "");
+    restart();
+    EXPECT_THAT(panel(), IsEmpty());
+}
+
+TEST_F(SaveStoreTest, ASaveThatCanOnlyBeReadStopsTheStoreAtOnce) {
+    saveAndBackUp(3);
+    store.reset();
+    // Whoever may write anything is made someone who may only read the folder.
+    using enum fs::perms;
+    fs::permissions(folder.path(), group_read | group_exec | others_read | others_exec, fs::perm_options::add);
+    fs::permissions(live, owner_write, fs::perm_options::remove);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && setuid(65534) != 0) _exit(2);
+        restart();
+        const auto texts = panel();
+        _exit(std::ranges::any_of(
+                  texts, [](const std::string& text) { return text.find("エラーコード：2") != std::string::npos; })
+                  ? 0
+                  : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 TEST_F(SaveStoreTest, LowSpaceOrAMissingOrDamagedMasterFileStopsTheStore) {
