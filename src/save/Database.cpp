@@ -3,7 +3,7 @@
 namespace kuorimo {
 namespace {
 
-// Another copy of the game may be writing its few rows.
+// Another program reading the save, such as a backup tool, may hold it for a moment.
 constexpr int kBusyWaitMs = 2000;
 
 }  // namespace

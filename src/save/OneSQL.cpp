@@ -104,9 +104,8 @@ void OneSQL::open() {
 
 int OneSQL::openLive() {
     const bool existed = files_.exists(live_);
-    if (!succeeds([&] { database_.emplace(live_, Database::Mode::Create); })) {
-        return succeeds([&] { Database(live_, Database::Mode::ReadOnly); }) ? kWriteErrorCode : kReadErrorCode;
-    }
+    // A file that may be read but not written opens all the same, for reading alone.
+    if (!succeeds([&] { database_.emplace(live_, Database::Mode::Create); })) return kReadErrorCode;
     // A save that may not be written would fail at the player's first answer.
     if (database_->isReadOnly()) {
         database_.reset();

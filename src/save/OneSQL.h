@@ -39,7 +39,8 @@ private:
     bool write(const std::string& table, const SaveData& changes);
 
     void open();
-    /// Answers 0, or the code that the panel shows: 2 when the save can only be read, 1 when not even that.
+    /// Answers 0, or the code that the panel shows: 2 when the save can only be read, 1 when it cannot be read or
+    /// holds no game while the backup does.
     int openLive();
     bool restoreBackup();
     void stop(const std::string& message, const std::string& buttonLabel = "", std::function<void()> onPress = {});

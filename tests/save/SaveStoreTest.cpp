@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -198,22 +199,28 @@ TEST_F(SaveStoreTest, AnEmptiedOrForeignSaveIsNotTakenForANewGameWhileTheBackupH
 TEST_F(SaveStoreTest, ASaveThatCanOnlyBeReadStopsTheStoreAtOnce) {
     saveAndBackUp(3);
     store.reset();
-    // Whoever may write anything is made someone who may only read the folder.
     using enum fs::perms;
-    fs::permissions(folder.path(), group_read | group_exec | others_read | others_exec, fs::perm_options::add);
-    fs::permissions(live, owner_write, fs::perm_options::remove);
+    // Neither the save nor its folder, where the backup would be put back, may be written by the store below.
+    fs::permissions(live, owner_read | group_read | others_read);
+    fs::permissions(folder.path(), owner_read | owner_exec | group_read | group_exec | others_read | others_exec);
     const pid_t child = fork();
     if (child == 0) {
-        if (geteuid() == 0 && setuid(65534) != 0) _exit(2);
-        restart();
-        const auto texts = panel();
-        _exit(std::ranges::any_of(
-                  texts, [](const std::string& text) { return text.find("エラーコード：2") != std::string::npos; })
-                  ? 0
-                  : 1);
+        try {
+            // Whoever may write anything becomes someone who may not.
+            if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+            restart();
+            const auto texts = panel();
+            _exit(std::ranges::any_of(
+                      texts, [](const std::string& text) { return text.find("エラーコード：2") != std::string::npos; })
+                      ? 0
+                      : 1);
+        } catch (...) {
+            _exit(3);
+        }
     }
     int status = 0;
     waitpid(child, &status, 0);
+    fs::permissions(folder.path(), owner_all);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
