@@ -5,7 +5,7 @@
 
 namespace kuorimo {
 
-MySqlLite::MySqlLite(OneSQL& engine, const std::string& saveName) : engine_(engine), table_("etc_data_" + saveName) {
+MySqlLite::MySqlLite(OneSQL& engine, const std::string& saveName) : engine_(engine), table_(tableOf(saveName)) {
     data = dataLast_ = engine_.load(table_);
 }
 

@@ -6,6 +6,11 @@ namespace kuorimo {
 
 class OneSQL;
 
+/// The table that keeps a save object.
+inline std::string tableOf(const std::string& saveName) {
+    return "etc_data_" + saveName;
+}
+
 /// A save object: a map of keys to values, kept in one table. Nothing reaches the file until `flush`.
 class MySqlLite {
 public:

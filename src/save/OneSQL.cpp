@@ -60,7 +60,7 @@ bool holdsProgress(const std::filesystem::path& file) {
     try {
         Database database(file, Database::Mode::ReadOnly);
         return database.execute("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = :name",
-                                {{":name", std::string("etc_data_") + AppInfo::appPrefix}}) == Database::Rows{{"1"}};
+                                {{":name", tableOf(AppInfo::appPrefix)}}) == Database::Rows{{"1"}};
     } catch (const SqlError&) {
         return false;
     }
@@ -195,8 +195,7 @@ bool OneSQL::stageImport(const std::string& bytes, const std::string& savekey) {
     const auto readKey = [&] {
         Database received(import_, Database::Mode::ReadOnly);
         if (!hasSaveLayout(received)) return;
-        rows = received.execute(std::string("SELECT value FROM etc_data_") + AppInfo::appPrefix +
-                                " WHERE key = 'savekey'");
+        rows = received.execute("SELECT value FROM " + tableOf(AppInfo::appPrefix) + " WHERE key = 'savekey'");
     };
     if (database_ && files_.write(import_, bytes) && succeeds(readKey) && rows == Database::Rows{{savekey}})
         return true;
